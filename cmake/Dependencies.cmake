@@ -1,0 +1,10 @@
+# Third-party libraries, found once for the whole tree.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg WebEngineWidgets Test)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MPV REQUIRED IMPORTED_TARGET mpv)
+find_package(CURL REQUIRED)
+find_package(ALSA REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+set(CMAKE_AUTOMOC OFF)
