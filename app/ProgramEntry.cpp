@@ -1,0 +1,67 @@
+#include "ProgramEntry.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cfenv>
+#include <clocale>
+#include <cstdio>
+#include <unistd.h>
+
+#include "Fonts.h"
+#include "ProgramData.h"
+#include "QtRuntime.h"
+
+namespace tv::app {
+namespace {
+
+void ResetFloatingPoint() {
+  std::fesetenv(FE_DFL_ENV);  // the default environment: round to nearest, every exception masked
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// Settings the toolkit reads once, before the application object exists.
+void PrepareEnvironment() {
+  qputenv("QT_WIDGETS_RHI", "1");  // a native video surface beside web views would otherwise black out the window
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium refuses to sandbox as root
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/tavilo-%1.png").arg(size));
+  return icon;
+}
+
+}  // namespace
+
+int StartupRoutine() { return 0; }
+
+void ProgramEntry(int argc, char** argv) {
+  ResetFloatingPoint();
+  PrepareEnvironment();
+  QApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // the media engine refuses other numeric locales
+  QApplication::setApplicationDisplayName(QStringLiteral("Tavilo网络电视Ⅲ"));
+  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setQuitOnLastWindowClosed(false);
+  qt::InstallFontSubstitutions();
+
+  const HandlerRegistry& handlers = ProgramHandlers();
+  std::map<std::string, WindowDef, std::less<>> windows;
+  try {
+    windows = LoadProgramWindows(handlers);
+  } catch (const DefinitionError& error) {
+    std::fprintf(stderr, "tavilo: %s\n", error.what());
+    std::_Exit(70);
+  }
+  qt::RuntimeServices services;
+  services.picture_resource = PictureResource;
+  qt::QtRuntime runtime(handlers, std::move(windows), std::move(services));
+
+  StartupRoutine();
+  runtime.LoadStartupWindow("MainWindow");
+  runtime.RunMessageLoop();
+  runtime.EndProgram(0);
+}
+
+}  // namespace tv::app

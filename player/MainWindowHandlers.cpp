@@ -1,0 +1,23 @@
+#include "MainWindowHandlers.h"
+
+#include "Names.h"
+#include "Runtime.h"
+
+namespace tv::player {
+
+// The start sequence, run once when the main window has been created. No step tests another's result.
+void OnMainWindowCreated(Runtime& rt) {
+  rt.WriteProperty(kMainWindow, kWindowItself, Role::Height, kMainWindowHeight);
+  rt.ClearTree(kMainWindow, kChannelTree);
+}
+
+void MinimiseMainWindow(Runtime& rt) {
+  rt.WriteProperty(kMainWindow, kWindowItself, Role::WindowState, static_cast<int>(WindowState::Minimised));
+}
+
+void PopupMainMenu(Runtime& rt) { rt.PopupMenu(kMainWindow, kMainMenu); }
+
+// The menu skin reports its own events; none of them needs an answer.
+void OnMenuControlEvent(Runtime&) {}
+
+}  // namespace tv::player
