@@ -1,7 +1,9 @@
 #include "MainWindowHandlers.h"
 
+#include "Catalogue.h"
 #include "Names.h"
 #include "Runtime.h"
+#include "WebText.h"
 
 namespace tv::player {
 
@@ -9,6 +11,9 @@ namespace tv::player {
 void OnMainWindowCreated(Runtime& rt) {
   rt.WriteProperty(kMainWindow, kWindowItself, Role::Height, kMainWindowHeight);
   rt.ClearTree(kMainWindow, kChannelTree);
+  OpenChannelCatalogue(rt);
+  FillChannelTree(rt);
+  ShowWebText(rt, kMainWindow, kNoticeLabel, "/rq.txt");
 }
 
 void MinimiseMainWindow(Runtime& rt) {

@@ -1,6 +1,8 @@
 #include "PlayerHandlers.h"
 
 #include "MainWindowHandlers.h"
+#include "Playing.h"
+#include "SmallWindows.h"
 
 namespace tv::player {
 
@@ -10,6 +12,19 @@ std::span<const HandlerEntry> Handlers() {
       {"MinimiseMainWindow", MinimiseMainWindow},
       {"PopupMainMenu", PopupMainMenu},
       {"OnMenuControlEvent", OnMenuControlEvent},
+      {"AskExit", AskExit},
+      {"PlaySelectedChannel", PlaySelectedChannel},
+      {"PlaySelectedChannelNow", PlaySelectedChannelNow},
+      {"ReplayChannel", ReplayChannel},
+      {"StopPlayback", StopPlayback},
+      {"EnterFullScreen", EnterFullScreen},
+      {"OpenAddressWindow", OpenAddressWindow},
+      {"PlayTypedAddress", PlayTypedAddress},
+      {"CancelAddressWindow", CancelAddressWindow},
+      {"CloseAddressWindow", CloseAddressWindow},
+      {"ExitProgram", ExitProgram},
+      {"CancelExitConfirmation", CancelExitConfirmation},
+      {"CloseExitConfirmation", CloseExitConfirmation},
   };
   return table;
 }
