@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "DatabaseComponent.h"
 #include "Fonts.h"
 #include "ProgramData.h"
 #include "QtRuntime.h"
+#include "platform/net/http_read.h"
 
 namespace tv::app {
 namespace {
@@ -18,12 +20,6 @@ namespace {
 void ResetFloatingPoint() {
   std::fesetenv(FE_DFL_ENV);  // the default environment: round to nearest, every exception masked
   std::feclearexcept(FE_ALL_EXCEPT);
-}
-
-// Settings the toolkit reads once, before the application object exists.
-void PrepareEnvironment() {
-  qputenv("QT_WIDGETS_RHI", "1");  // a native video surface beside web views would otherwise black out the window
-  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium refuses to sandbox as root
 }
 
 QIcon ProgramIcon() {
@@ -36,16 +32,21 @@ QIcon ProgramIcon() {
 
 int StartupRoutine() { return 0; }
 
-void ProgramEntry(int argc, char** argv) {
-  ResetFloatingPoint();
-  PrepareEnvironment();
-  QApplication application(argc, argv);
+void PrepareEnvironment() {
+  qputenv("QT_WIDGETS_RHI", "1");  // a native video surface beside web views would otherwise black out the window
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium refuses to sandbox as root
+}
+
+void PrepareApplication() {
   std::setlocale(LC_NUMERIC, "C");  // the media engine refuses other numeric locales
   QApplication::setApplicationDisplayName(QStringLiteral("Tavilo网络电视Ⅲ"));
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::setQuitOnLastWindowClosed(false);
   qt::InstallFontSubstitutions();
+  net::HttpGlobalInit();  // before any thread starts
+}
 
+std::unique_ptr<qt::QtRuntime> MakeProgramRuntime() {
   const HandlerRegistry& handlers = ProgramHandlers();
   std::map<std::string, WindowDef, std::less<>> windows;
   try {
@@ -56,12 +57,21 @@ void ProgramEntry(int argc, char** argv) {
   }
   qt::RuntimeServices services;
   services.picture_resource = PictureResource;
-  qt::QtRuntime runtime(handlers, std::move(windows), std::move(services));
+  services.http_read = [](const std::string& address) { return net::HttpRead(address); };
+  services.make_database = [] { return std::make_shared<jet4::DatabaseComponent>(); };
+  return std::make_unique<qt::QtRuntime>(handlers, std::move(windows), std::move(services));
+}
 
+void ProgramEntry(int argc, char** argv) {
+  ResetFloatingPoint();
+  PrepareEnvironment();
+  QApplication application(argc, argv);
+  PrepareApplication();
+  auto runtime = MakeProgramRuntime();
   StartupRoutine();
-  runtime.LoadStartupWindow("MainWindow");
-  runtime.RunMessageLoop();
-  runtime.EndProgram(0);
+  runtime->LoadStartupWindow("MainWindow");
+  runtime->RunMessageLoop();
+  runtime->EndProgram(0);
 }
 
 }  // namespace tv::app

@@ -1,6 +1,6 @@
 #include "FieldText.h"
 
-#include "gbk.h"
+#include "platform/text/gbk.h"
 
 namespace tv::player {
 

@@ -1,7 +1,7 @@
 #include "WebText.h"
 
 #include "Runtime.h"
-#include "gbk.h"
+#include "platform/text/gbk.h"
 #include "site_settings.h"
 
 namespace tv::player {
