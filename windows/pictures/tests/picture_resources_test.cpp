@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "picture_names.h"
+#include "picture_resources.h"
 
 namespace tv::pictures {
 namespace {
@@ -38,6 +39,11 @@ TEST(PictureResources, EveryPictureIsEmbeddedAtItsDeclaredSizeAndFormat) {
     EXPECT_EQ(image.height(), picture.height);
     EXPECT_EQ(FindPicture(picture.name), &picture);
   }
+}
+
+TEST(PictureResources, NothingIsMissingWhenTheLibraryIsLinked) {
+  const auto missing = MissingPictures();
+  EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
 TEST(PictureResources, NamesAreUniqueAndEveryHighlightHasItsNormalPicture) {
