@@ -12,5 +12,6 @@ struct EmbeddedFile {
 };
 
 std::span<const EmbeddedFile> WindowDefinitionFiles();  // one per window, named after it
+std::span<const EmbeddedFile> DefaultCatalogueFiles();  // the one default catalogue
 
 }  // namespace tv

@@ -20,6 +20,6 @@ done
 [ -n "$confirm" ] || fail "no exit confirmation appeared"
 # OK lies at 72,80 (65 x 25) of the confirmation.
 xdotool mousemove --window "$confirm" 104 92 click 1
-code=$(wait_for_exit) || fail "OK did not end the program"
-[ "$code" = 0 ] || fail "exit code $code"
+wait_for_exit || fail "OK did not end the program"
+[ "$exit_code" = 0 ] || fail "exit code $exit_code"
 echo "exit confirmation checks passed"

@@ -17,13 +17,13 @@ name=$(xprop -id "$id" _NET_WM_NAME)
 # Motif hints: flags, functions, decorations (0: none drawn by the window manager).
 hints=$(xprop -id "$id" _MOTIF_WM_HINTS)
 decorations=$(echo "$hints" | sed -E 's/.*= *//' | awk -F', *' '{print $3}')
-[ "$decorations" = 0 ] || fail "window asks for decorations: $hints"
+[ -n "$decorations" ] && [ "$((decorations))" -eq 0 ] || fail "window asks for decorations: $hints"
 
 mkdir -p "$SCREENSHOT_DIR"
 import -window "$id" "$SCREENSHOT_DIR/main_window.png" || fail "screenshot"
 
 xdotool windowfocus --sync "$id" 2>/dev/null || true
 xdotool key --window "$id" Escape
-code=$(wait_for_exit) || fail "Esc did not end the program"
-[ "$code" = 0 ] || fail "exit code $code"
+wait_for_exit || fail "Esc did not end the program"
+[ "$exit_code" = 0 ] || fail "exit code $exit_code"
 echo "main window checks passed"

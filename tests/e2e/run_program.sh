@@ -34,14 +34,15 @@ wait_for_window() {
   return 1
 }
 
-# Waits for the program to end (20 s at most) and prints its exit code.
+# Waits for the program to end (20 s at most) and sets exit_code. Not for a subshell: only this shell
+# can collect its child's status.
+exit_code=""
 wait_for_exit() {
   for _ in $(seq 1 200); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      local code=0
-      wait "$program_pid" || code=$?
+    if ! kill -0 "$program_pid" 2>/dev/null || [ "$(ps -o stat= -p "$program_pid" 2>/dev/null)" = Z ]; then
+      exit_code=0
+      wait "$program_pid" || exit_code=$?
       program_pid=""
-      echo "$code"
       return 0
     fi
     sleep 0.1

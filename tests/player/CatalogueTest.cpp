@@ -97,7 +97,9 @@ TEST(ChannelTree, AnExistingFileIsNeverReplacedAndADamagedOneGivesAnEmptyTree) {
     std::ofstream(program.catalogue(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     program.OpenMainWindowWithCatalogue();
     EXPECT_EQ(ReadAll(program.catalogue()), bytes);
-    if (what != "bytes flipped on every page") EXPECT_TRUE(program.TreeLines().empty());
+    if (what != "bytes flipped on every page") {
+      EXPECT_TRUE(program.TreeLines().empty());
+    }
   }
 }
 

@@ -91,7 +91,9 @@ TEST(MainWindowDefinition, HasItsThirtySevenControlsWhereTheyBelong) {
       EXPECT_EQ(control->visible, e.visible);
       EXPECT_EQ(control->disabled, e.disabled);
     }
-    if (e.caption) EXPECT_EQ(control->text, e.caption);
+    if (e.caption) {
+      EXPECT_EQ(control->text, e.caption);
+    }
   }
   for (const char* timer : {"时钟2", "检测缓冲_时钟", "控制时钟"}) EXPECT_EQ(def.FindControl(timer)->interval, 0);
   const ControlDef* slider = def.FindControl("音量大小");

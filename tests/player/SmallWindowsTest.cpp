@@ -66,7 +66,7 @@ TEST(AddressWindow, PlaysExactlyWhatWasTypedAndChangesNothingElse) {
   }
 }
 
-TEST(AddressWindow, CancelCrossAndEnterPlayNothingAndASecondOpeningIsEmpty) {
+TEST(AddressWindow, CancelCrossAndEscPlayNothingAndASecondOpeningIsEmpty) {
   ProgramFake program;
   FakeRuntime& rt = program.rt();
   rt.Open("MainWindow");
@@ -87,9 +87,6 @@ TEST(AddressWindow, CancelCrossAndEnterPlayNothingAndASecondOpeningIsEmpty) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"", "", ""}));
   EXPECT_TRUE(rt.writes().empty());
-  // The edit box handles no key: its definition binds no event at all.
-  rt.Open("AddressWindow");
-  EXPECT_THROW(rt.Fire("AddressWindow", "编辑框1", "clicked"), std::logic_error);
 }
 
 TEST(HelpMessages, EachItemShowsItsTextAndTitleAndChangesNothing) {

@@ -8,6 +8,9 @@ TabControl::TabControl(const ControlDef& def, QWidget* parent) : frame_(new QWid
   if (def.font) bar_->setFont(MakeFont(*def.font));
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
+  bar_->setUsesScrollButtons(false);
+  // Compact tabs: the three pages' captions must fit the control's narrow width.
+  bar_->setStyleSheet("QTabBar::tab { padding: 3px 7px; margin: 0px; }");
   for (const auto& page_def : def.pages) {
     bar_->addTab(QString::fromStdString(page_def.caption));
     auto* page = new QWidget(frame_);
