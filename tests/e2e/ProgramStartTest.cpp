@@ -1,0 +1,70 @@
+// The program's own runtime, wired as at start-up, against the demo site on the site address.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "ProgramEntry.h"
+#include "QtRuntime.h"
+#include "WindowHost.h"
+#include "site_settings.h"
+#include "tools/demo_site/loopback_server.h"
+#include "tools/demo_site/site_routes.h"
+
+namespace tv {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+class ProgramStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUrl site(QString::fromUtf8(settings::SiteAddress.data(), settings::SiteAddress.size()));
+    demo_site::AddSiteRoutes(site_.routes(), TAVILO_DEMO_SITE_DIR);
+    ASSERT_TRUE(site_.Bind(site.host().toStdString(), site.port())) << "the site port is taken";
+    site_.Start();
+    std::filesystem::remove_all(QCoreApplication::applicationDirPath().toStdString() + "/data");
+    app::PrepareApplication();
+    runtime_ = app::MakeProgramRuntime();
+  }
+  void TearDown() override { site_.Stop(); }
+  demo_site::LoopbackServer site_;
+  std::unique_ptr<qt::QtRuntime> runtime_;
+};
+
+TEST_F(ProgramStart, FillsTheTreeAndShowsTheSitesNoticeAboveIt) {
+  runtime_->LoadStartupWindow("MainWindow");
+  EXPECT_EQ(runtime_->ReadText("MainWindow", "标签1", Role::Caption),
+            ReadText(std::filesystem::path(TAVILO_DEMO_SITE_DIR) / "rq.txt"));
+  EXPECT_EQ(runtime_->TreeItemCount("MainWindow", "列表1"), 8 + 18);
+  EXPECT_EQ(runtime_->TreeItemText("MainWindow", "列表1", 0), "直播频道");
+  EXPECT_EQ(runtime_->ReadInt("MainWindow", "", Role::Height), 491);
+  runtime_->CloseWindow("MainWindow");
+}
+
+TEST_F(ProgramStart, EnterInTheAddressBoxPlaysNothingAndLeavesTheWindowOpen) {
+  bool open_after_enter = false;
+  QTimer::singleShot(0, [&] {
+    auto* host = runtime_->Host("AddressWindow");
+    QWidget* box = host->FindControl("编辑框1")->widget();
+    QTest::keyClicks(box, "http://127.0.0.1:9/typed");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::qWait(50);
+    open_after_enter = runtime_->IsOpen("AddressWindow");
+    runtime_->CloseWindow("AddressWindow");
+  });
+  runtime_->LoadWindow("AddressWindow");
+  EXPECT_TRUE(open_after_enter);
+}
+
+}  // namespace
+}  // namespace tv
