@@ -22,8 +22,8 @@ std::string Number4(std::size_t n) {
 const std::string& GeneratedCatalogue() {
   static const std::string path = [] {
     constexpr std::size_t kCategories = 1000, kChannels = 200000;
-    tv::jet4::TableSpec categories{"电视分类", {{"分类", 50}}, {}};
-    tv::jet4::TableSpec channels{"电视列表", {{"分类", 255}, {"列表", 255}, {"地址", 255}, {"介绍", 255}}, {}};
+    tv::jet4::NewTable categories{"电视分类", {{"分类", 50}}, {}};
+    tv::jet4::NewTable channels{"电视列表", {{"分类", 255}, {"列表", 255}, {"地址", 255}, {"介绍", 255}}, {}};
     for (std::size_t j = 1; j <= kCategories; ++j) categories.rows.push_back({"分类" + Number4(j)});
     for (std::size_t k = 0; k < kChannels; ++k) {
       const std::string n = std::to_string(k);

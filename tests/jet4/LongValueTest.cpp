@@ -32,6 +32,11 @@ Bytes Header(std::uint32_t length, std::uint8_t kind, std::uint32_t pgRow, const
   return h;
 }
 
+std::optional<Bytes> Read(const PageFile& file, const Bytes& field, std::size_t budgetRows = 100) {
+  LongValueBudget budget{budgetRows};
+  return ReadLongValue(file, field, budget);
+}
+
 std::string Text(const std::optional<Bytes>& b) { return b ? std::string(b->begin(), b->end()) : "<damaged>"; }
 
 TEST(LongValue, AssemblesEachStorageKind) {
@@ -48,7 +53,7 @@ TEST(LongValue, AssemblesEachStorageKind) {
       {"chain of two rows, last one cut", Header(11, 0x00, 0x0100), "hello world"},
       {"empty value", Bytes{}, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Text(ReadLongValue(file, c.field)), c.value) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Text(Read(file, c.field)), c.value) << c.what;
 }
 
 TEST(LongValue, RefusesDamage) {
@@ -56,15 +61,17 @@ TEST(LongValue, RefusesDamage) {
   const PageFile emptyRows = FileWith({ChainRow(0x0100, "")});
   const PageFile shortChain = FileWith({ChainRow(0, "abc")});
   const std::pair<const char*, std::optional<Bytes>> cases[] = {
-      {"cycle of rows", ReadLongValue(loop, Header(1000, 0x00, 0x0100))},
-      {"pointer-only rows", ReadLongValue(emptyRows, Header(10, 0x00, 0x0100))},
-      {"chain ends before its length", ReadLongValue(shortChain, Header(10, 0x00, 0x0100))},
-      {"inline longer than the field", ReadLongValue(loop, Header(9, 0x80, 0, "abc"))},
-      {"header cut short", ReadLongValue(loop, Bytes{1, 2, 3})},
-      {"row outside the page table", ReadLongValue(loop, Header(2, 0x40, 0x0109))},
-      {"page outside the file", ReadLongValue(loop, Header(2, 0x40, 0x0700))},
-      {"page 0", ReadLongValue(loop, Header(2, 0x40, 0x0000))},
-      {"unknown kind", ReadLongValue(loop, Header(2, 0xC0, 0x0100))},
+      {"cycle of rows", Read(loop, Header(1000, 0x00, 0x0100))},
+      {"pointer-only rows", Read(emptyRows, Header(10, 0x00, 0x0100))},
+      {"chain ends before its length", Read(shortChain, Header(10, 0x00, 0x0100))},
+      {"inline longer than the field", Read(loop, Header(9, 0x80, 0, "abc"))},
+      {"header cut short", Read(loop, Bytes{1, 2, 3})},
+      {"row outside the page table", Read(loop, Header(2, 0x40, 0x0109))},
+      {"page outside the file", Read(loop, Header(2, 0x40, 0x0700))},
+      {"page 0", Read(loop, Header(2, 0x40, 0x0000))},
+      {"unknown kind", Read(loop, Header(2, 0xC0, 0x0100))},
+      {"chain longer than the scan may visit", Read(FileWith({ChainRow(0x0101, "ab"), ChainRow(0, "cd")}),
+                                                    Header(4, 0x00, 0x0100), 1)},
   };
   for (const auto& [what, value] : cases) EXPECT_FALSE(value) << what;
 }

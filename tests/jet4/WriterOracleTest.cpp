@@ -16,10 +16,10 @@ using test::RunCommand;
 
 struct WrittenFile {
   std::string path;
-  std::vector<TableSpec> tables;
+  std::vector<NewTable> tables;
 };
 
-std::vector<TableSpec> DefaultCatalogueTables() {
+std::vector<NewTable> DefaultCatalogueTables() {
   const auto json = test::ReadBytes(std::string(TAVILO_SOURCE_DIR) + "/windows/catalogue/default_catalogue.json");
   std::string error;
   auto tables = catalogue::CatalogueTables(std::string(json.begin(), json.end()), error);

@@ -2,9 +2,9 @@
 
 namespace tv::jet4::test {
 
-std::vector<TableSpec> SampleTables(std::size_t manyRows) {
+std::vector<NewTable> SampleTables(std::size_t manyRows) {
   using Cell = std::optional<std::string>;
-  TableSpec awkward{"样例", {{"名称", 10}, {"说明", 255}, {"Note", 255}}, {}};
+  NewTable awkward{"样例", {{"名称", 10}, {"说明", 255}, {"Note", 255}}, {}};
   const std::vector<std::vector<Cell>> rows = {
       {"空与NULL", "", std::nullopt},
       {std::nullopt, std::nullopt, std::nullopt},
@@ -16,7 +16,7 @@ std::vector<TableSpec> SampleTables(std::size_t manyRows) {
   };
   awkward.rows = rows;
 
-  TableSpec many{"多页", {{"分类", 50}, {"列表", 255}, {"地址", 255}}, {}};
+  NewTable many{"多页", {{"分类", 50}, {"列表", 255}, {"地址", 255}}, {}};
   for (std::size_t k = 0; k < manyRows; ++k) {
     const std::string n = std::to_string(k);
     many.rows.push_back({"分类" + std::to_string(k % 37), "频道" + n,
@@ -25,7 +25,7 @@ std::vector<TableSpec> SampleTables(std::size_t manyRows) {
   return {awkward, many};
 }
 
-std::vector<std::vector<std::string>> CellsOf(const TableSpec& table) {
+std::vector<std::vector<std::string>> CellsOf(const NewTable& table) {
   std::vector<std::vector<std::string>> out;
   for (const auto& row : table.rows) {
     std::vector<std::string> cells;

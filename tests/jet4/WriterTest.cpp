@@ -40,18 +40,18 @@ TEST(Writer, OutputReadsBackWithSchemaAndRows) {
     EXPECT_EQ(db->Header().codePage, 936);
     EXPECT_EQ(db->Header().creationDate, 45322.5);
     EXPECT_EQ(db->UserTableNames(), (std::vector<std::string>{"样例", "多页"}));
-    for (const auto& spec : tables) {
-      const auto table = db->ReadTable(spec.name);
-      ASSERT_TRUE(table) << spec.name;
-      EXPECT_EQ(CellsOf(table->rows), test::CellsOf(spec)) << spec.name;
-      EXPECT_EQ(table->definition.rowCount, spec.rows.size());
+    for (const auto& newTable : tables) {
+      const auto table = db->ReadTable(newTable.name);
+      ASSERT_TRUE(table) << newTable.name;
+      EXPECT_EQ(CellsOf(table->rows), test::CellsOf(newTable)) << newTable.name;
+      EXPECT_EQ(table->definition.rowCount, newTable.rows.size());
       EXPECT_EQ(table->definition.tableType, 0x4E);
-      ASSERT_EQ(table->definition.columns.size(), spec.columns.size());
-      for (std::size_t i = 0; i < spec.columns.size(); ++i) {
+      ASSERT_EQ(table->definition.columns.size(), newTable.columns.size());
+      for (std::size_t i = 0; i < newTable.columns.size(); ++i) {
         const ColumnDef& c = table->definition.columns[i];
-        EXPECT_EQ(c.name, spec.columns[i].name);
+        EXPECT_EQ(c.name, newTable.columns[i].name);
         EXPECT_EQ(c.type, static_cast<std::uint8_t>(ColumnType::Text));
-        EXPECT_EQ(c.length, spec.columns[i].maxChars * 2);
+        EXPECT_EQ(c.length, newTable.columns[i].maxChars * 2);
         EXPECT_TRUE(c.IsCompressed());
         EXPECT_FALSE(c.IsFixed());
         EXPECT_EQ(c.sortOrder, 2052);
@@ -84,19 +84,19 @@ TEST(Writer, MarksEveryPageOfTheFileAsUsed) {
 TEST(Writer, RefusesWhatTheFormatCannotHold) {
   using Cell = std::optional<std::string>;
   auto table = [](std::string name, std::uint16_t chars, std::vector<std::vector<Cell>> rows) {
-    return TableSpec{std::move(name), {{"列", chars}}, std::move(rows)};
+    return NewTable{std::move(name), {{"列", chars}}, std::move(rows)};
   };
-  const std::pair<const char*, std::vector<TableSpec>> cases[] = {
+  const std::pair<const char*, std::vector<NewTable>> cases[] = {
       {"text longer than its column", {table("t", 3, {{"abcd"}})}},
       {"malformed UTF-8", {table("t", 50, {{"\xC3("}})}},
-      {"row with too many values", {TableSpec{"t", {{"a", 5}}, {{"x", "y"}}}}},
+      {"row with too many values", {NewTable{"t", {{"a", 5}}, {{"x", "y"}}}}},
       {"column of 0 characters", {table("t", 0, {})}},
       {"column of 256 characters", {table("t", 256, {})}},
       {"empty table name", {table("", 5, {})}},
       {"the same table twice", {table("t", 5, {}), table("T", 5, {})}},
       {"a system table's name", {table("MSysObjects", 5, {})}},
-      {"the same column twice", {TableSpec{"t", {{"a", 5}, {"A", 5}}, {}}}},
-      {"no columns", {TableSpec{"t", {}, {}}}},
+      {"the same column twice", {NewTable{"t", {{"a", 5}, {"A", 5}}, {}}}},
+      {"no columns", {NewTable{"t", {}, {}}}},
   };
   for (const auto& [what, tables] : cases) EXPECT_FALSE(BuildDatabase(tables, Settings()).Ok()) << what;
   EXPECT_TRUE(BuildDatabase({table("t", 4, {{"abcd"}, {"四个汉字"}})}, Settings()).Ok());
@@ -111,12 +111,12 @@ TEST(Writer, WritesWholeFilesOnly) {
 
   EXPECT_NE(WriteDatabaseFile(dir.File("missing/list.mdb"), test::SampleTables(10), Settings()), "");
   const std::string refused = dir.File("refused.mdb");
-  EXPECT_NE(WriteDatabaseFile(refused, {TableSpec{"t", {{"a", 1}}, {{"too long"}}}}, Settings()), "");
+  EXPECT_NE(WriteDatabaseFile(refused, {NewTable{"t", {{"a", 1}}, {{"too long"}}}}, Settings()), "");
   EXPECT_FALSE(std::filesystem::exists(refused));
 }
 
 TEST(Writer, EmptyTablesHaveNoDataPages) {
-  const WriteResult written = BuildDatabase({TableSpec{"空表", {{"a", 50}}, {}}}, Settings());
+  const WriteResult written = BuildDatabase({NewTable{"空表", {{"a", 50}}, {}}}, Settings());
   ASSERT_TRUE(written.Ok());
   const auto db = Database::FromBytes(written.image);
   ASSERT_TRUE(db);

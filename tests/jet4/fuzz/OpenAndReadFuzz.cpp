@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Database.h"
@@ -10,7 +11,10 @@
 namespace {
 
 const std::string& ScratchFile() {
-  static const std::string path = "/tmp/jet4-fuzz-" + std::to_string(::getpid()) + ".mdb";
+  static const std::string path = [] {
+    std::atexit([] { std::remove(ScratchFile().c_str()); });
+    return "/tmp/jet4-fuzz-" + std::to_string(::getpid()) + ".mdb";
+  }();
   return path;
 }
 
