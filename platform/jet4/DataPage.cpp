@@ -25,9 +25,16 @@ std::optional<ByteView> ReadPointedRow(const PageFile& file, std::uint32_t pgRow
   const RowLocation loc = DecodePageRow(pgRow);
   if (!file.IsTarget(loc.page, kPageData)) return std::nullopt;
   const ByteView page = file.Page(loc.page);
-  const auto slots = ReadRowSlots(page);
-  if (!slots || loc.row >= slots->size() || !(*slots)[loc.row].valid) return std::nullopt;
-  const RowSlot& s = (*slots)[loc.row];
+  // Only this slot and the one before it matter, so a lookup costs the same on any page.
+  const std::size_t count = U16(page, 12), tableEnd = kDataRowTable + 2 * count;
+  if (loc.row >= count || tableEnd > kPageSize) return std::nullopt;
+  const std::uint16_t raw = U16(page, kDataRowTable + 2 * loc.row);
+  RowSlot s;
+  s.flags = raw & (kRowDeleted | kRowOverflow);
+  s.start = raw & kRowOffsetMask;
+  s.end = loc.row == 0 ? kPageSize : U16(page, kDataRowTable + 2 * (loc.row - 1)) & kRowOffsetMask;
+  s.valid = s.start >= tableEnd && s.start < s.end;
+  if (!s.valid) return std::nullopt;
   if (slotOut) *slotOut = s;
   return page.subspan(s.start, s.end - s.start);
 }

@@ -23,7 +23,7 @@ bool GoodName(const std::string& name) {
   return units && !units->empty() && units->size() <= kMaxNameUnits;
 }
 
-std::string CheckSpec(const TableSpec& t) {
+std::string CheckNewTable(const NewTable& t) {
   if (!GoodName(t.name)) return "bad table name '" + t.name + "'";
   if (t.columns.empty()) return "table " + t.name + " has no columns";
   std::set<std::string> seen;
@@ -37,10 +37,10 @@ std::string CheckSpec(const TableSpec& t) {
   return {};
 }
 
-WriterTable UserTable(const TableSpec& spec, const WriteSettings& settings) {
+WriterTable UserTable(const NewTable& newTable, const WriteSettings& settings) {
   WriterTable t;
-  t.name = spec.name;
-  for (const auto& c : spec.columns) {
+  t.name = newTable.name;
+  for (const auto& c : newTable.columns) {
     ColumnDef d;
     d.name = c.name;
     d.type = static_cast<std::uint8_t>(ColumnType::Text);
@@ -51,8 +51,8 @@ WriterTable UserTable(const TableSpec& spec, const WriteSettings& settings) {
     t.columns.push_back(std::move(d));
   }
   AssignLayout(t.columns);
-  t.rows.reserve(spec.rows.size());
-  for (const auto& r : spec.rows) {
+  t.rows.reserve(newTable.rows.size());
+  for (const auto& r : newTable.rows) {
     Row row;
     row.reserve(r.size());
     for (const auto& v : r) row.push_back(v ? FieldValue{*v} : FieldValue{});
@@ -65,15 +65,15 @@ WriterTable UserTable(const TableSpec& spec, const WriteSettings& settings) {
 
 double OleDateFromUnix(std::int64_t seconds) { return 25569.0 + static_cast<double>(seconds) / 86400.0; }
 
-WriteResult BuildDatabase(const std::vector<TableSpec>& specs, const WriteSettings& settings) {
+WriteResult BuildDatabase(const std::vector<NewTable>& newTables, const WriteSettings& settings) {
   WriteResult result;
   std::vector<WriterTable> tables = SystemTableDefinitions();
-  for (const auto& spec : specs) {
-    result.error = CheckSpec(spec);
+  for (const auto& newTable : newTables) {
+    result.error = CheckNewTable(newTable);
     for (const auto& t : tables)
-      if (result.error.empty() && SameNameIgnoringCase(t.name, spec.name)) result.error = "table " + spec.name + " twice";
+      if (result.error.empty() && SameNameIgnoringCase(t.name, newTable.name)) result.error = "table " + newTable.name + " twice";
     if (!result.Ok()) return result;
-    tables.push_back(UserTable(spec, settings));
+    tables.push_back(UserTable(newTable, settings));
   }
   if (tables.size() * 2 > kMaxMapRows) {
     result.error = "too many tables";
@@ -132,7 +132,7 @@ WriteResult BuildDatabase(const std::vector<TableSpec>& specs, const WriteSettin
   return result;
 }
 
-std::string WriteDatabaseFile(const std::string& path, const std::vector<TableSpec>& tables,
+std::string WriteDatabaseFile(const std::string& path, const std::vector<NewTable>& tables,
                               const WriteSettings& settings) {
   const WriteResult built = BuildDatabase(tables, settings);
   if (!built.Ok()) return built.error;

@@ -10,14 +10,14 @@
 
 namespace tv::jet4 {
 
-struct TextColumnSpec {
+struct TextColumn {
   std::string name;
   std::uint16_t maxChars = 255;  // 1..255 UTF-16 units
 };
 
-struct TableSpec {
+struct NewTable {
   std::string name;
-  std::vector<TextColumnSpec> columns;
+  std::vector<TextColumn> columns;
   std::vector<std::vector<std::optional<std::string>>> rows;  // nullopt is NULL
 };
 
@@ -33,10 +33,10 @@ struct WriteResult {
   bool Ok() const { return error.empty(); }
 };
 
-WriteResult BuildDatabase(const std::vector<TableSpec>& tables, const WriteSettings& settings);
+WriteResult BuildDatabase(const std::vector<NewTable>& tables, const WriteSettings& settings);
 
 // Writes through a temporary file beside `path`, so a failed write leaves no half file.
-std::string WriteDatabaseFile(const std::string& path, const std::vector<TableSpec>& tables,
+std::string WriteDatabaseFile(const std::string& path, const std::vector<NewTable>& tables,
                               const WriteSettings& settings);
 
 // OLE date of a Unix time.

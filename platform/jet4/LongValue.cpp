@@ -15,7 +15,7 @@ constexpr std::uint8_t kSingleRow = 0x40;
 
 }  // namespace
 
-std::optional<Bytes> ReadLongValue(const PageFile& file, ByteView field) {
+std::optional<Bytes> ReadLongValue(const PageFile& file, ByteView field, LongValueBudget& budget) {
   if (field.empty()) return Bytes{};
   if (field.size() < kHeader) return std::nullopt;
   const std::uint32_t length = U32(field, 0) & kLengthMask;
@@ -26,6 +26,8 @@ std::optional<Bytes> ReadLongValue(const PageFile& file, ByteView field) {
     return Bytes(field.begin() + kHeader, field.begin() + kHeader + length);
   }
   if (kind == kSingleRow) {
+    if (budget.rowsLeft == 0) return std::nullopt;
+    --budget.rowsLeft;
     const auto row = ReadPointedRow(file, pointer);
     if (!row) return std::nullopt;
     const std::size_t n = std::min<std::size_t>(length, row->size());
@@ -38,7 +40,8 @@ std::optional<Bytes> ReadLongValue(const PageFile& file, ByteView field) {
   std::set<std::uint32_t> visited;
   std::uint32_t next = pointer;
   while (value.size() < length) {
-    if (next == 0 || !visited.insert(next).second) return std::nullopt;
+    if (next == 0 || budget.rowsLeft == 0 || !visited.insert(next).second) return std::nullopt;
+    --budget.rowsLeft;
     const auto row = ReadPointedRow(file, next);
     if (!row || row->size() <= 4) return std::nullopt;
     next = U32(*row, 0);

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
-#include "LongValue.h"
 #include "TextCodec.h"
 
 namespace tv::jet4 {
 namespace {
 
-std::optional<FieldValue> DecodeValue(const PageFile& file, const ColumnDef& c, ByteView v) {
+std::optional<FieldValue> DecodeValue(const PageFile& file, const ColumnDef& c, ByteView v, LongValueBudget& budget) {
   // Long, date and GUID columns may also be variable-length; a short value there is damage.
   const std::size_t need = ValueSize(c.type);
   if (v.size() < need) {
@@ -38,12 +37,12 @@ std::optional<FieldValue> DecodeValue(const PageFile& file, const ColumnDef& c, 
     }
     case ColumnType::Text: return FieldValue{DecodeText(v)};
     case ColumnType::Memo: {
-      auto bytes = ReadLongValue(file, v);
+      auto bytes = ReadLongValue(file, v, budget);
       if (!bytes) return std::nullopt;
       return FieldValue{DecodeText(*bytes)};
     }
     case ColumnType::Ole: {
-      auto bytes = ReadLongValue(file, v);
+      auto bytes = ReadLongValue(file, v, budget);
       if (!bytes) return std::nullopt;
       return FieldValue{std::move(*bytes)};
     }
@@ -53,7 +52,8 @@ std::optional<FieldValue> DecodeValue(const PageFile& file, const ColumnDef& c, 
 
 }  // namespace
 
-std::optional<std::vector<FieldValue>> DecodeRow(const PageFile& file, const TableDef& table, ByteView row) {
+std::optional<std::vector<FieldValue>> DecodeRow(const PageFile& file, const TableDef& table, ByteView row,
+                                                LongValueBudget& budget) {
   if (row.size() < 2) return std::nullopt;
   const std::size_t ncols = U16(row, 0);
   const std::size_t maskSize = (ncols + 7) / 8;
@@ -95,7 +95,7 @@ std::optional<std::vector<FieldValue>> DecodeRow(const PageFile& file, const Tab
       }
       const std::size_t start = 2 + static_cast<std::size_t>(c.fixedOffset), size = FixedSize(c);
       if (start + size > fixedEnd) return std::nullopt;
-      auto value = DecodeValue(file, c, row.subspan(start, size));
+      auto value = DecodeValue(file, c, row.subspan(start, size), budget);
       if (!value) return std::nullopt;
       values.push_back(std::move(*value));
       continue;
@@ -106,7 +106,7 @@ std::optional<std::vector<FieldValue>> DecodeRow(const PageFile& file, const Tab
     }
     const std::size_t start = varOffset(c.varIndex), end = varOffset(c.varIndex + 1);
     if (start < 2 || start > end || end > eod) return std::nullopt;
-    auto value = DecodeValue(file, c, row.subspan(start, end - start));
+    auto value = DecodeValue(file, c, row.subspan(start, end - start), budget);
     if (!value) return std::nullopt;
     values.push_back(std::move(*value));
   }

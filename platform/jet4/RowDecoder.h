@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "FieldValue.h"
+#include "LongValue.h"
 #include "TableDef.h"
 
 namespace tv::jet4 {
 
 // nullopt when the row's own structure or one of its values is damaged.
-std::optional<std::vector<FieldValue>> DecodeRow(const PageFile& file, const TableDef& table, ByteView row);
+std::optional<std::vector<FieldValue>> DecodeRow(const PageFile& file, const TableDef& table, ByteView row,
+                                                LongValueBudget& budget);
 
 }  // namespace tv::jet4

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 
 #include "TextCodec.h"
 #include "WriterTable.h"
@@ -15,26 +14,26 @@ std::size_t NumVarCols(const std::vector<ColumnDef>& columns) {
 
 // Bytes of a non-null value, or nullopt if the value has the wrong type or is too long.
 std::optional<Bytes> ValueBytes(const ColumnDef& c, const FieldValue& v) {
-  Bytes out;
-  auto put = [&out](const void* p, std::size_t n) {
+  Bytes out(8, 0);
+  auto bytes = [&out](std::size_t n) {
     out.resize(n);
-    std::memcpy(out.data(), p, n);  // the writer runs on little-endian hosts only
+    return out;
   };
   switch (static_cast<ColumnType>(c.type)) {
     case ColumnType::Byte:
       if (auto* x = std::get_if<std::uint8_t>(&v)) return Bytes{*x};
       break;
     case ColumnType::Int16:
-      if (auto* x = std::get_if<std::int16_t>(&v)) return put(x, 2), out;
+      if (auto* x = std::get_if<std::int16_t>(&v)) return Put16(out.data(), static_cast<std::uint16_t>(*x)), bytes(2);
       break;
     case ColumnType::Int32:
-      if (auto* x = std::get_if<std::int32_t>(&v)) return put(x, 4), out;
+      if (auto* x = std::get_if<std::int32_t>(&v)) return Put32(out.data(), static_cast<std::uint32_t>(*x)), bytes(4);
       break;
     case ColumnType::Double:
-      if (auto* x = std::get_if<double>(&v)) return put(x, 8), out;
+      if (auto* x = std::get_if<double>(&v)) return PutF64(out.data(), *x), bytes(8);
       break;
     case ColumnType::DateTime:
-      if (auto* x = std::get_if<DateTime>(&v)) return put(&x->oleDays, 8), out;
+      if (auto* x = std::get_if<DateTime>(&v)) return PutF64(out.data(), x->oleDays), bytes(8);
       break;
     case ColumnType::Binary:
       if (auto* x = std::get_if<Bytes>(&v); x && x->size() <= c.length) return *x;

@@ -28,6 +28,7 @@ std::optional<std::vector<Row>> ReadTableRows(const PageFile& file, const TableD
   const auto pages = ReadUsageMap(file, table.usedPagesMap);
   if (!pages) return std::nullopt;
   std::vector<Row> rows;
+  LongValueBudget budget = LongValueBudget::For(file);
   for (std::uint32_t p : *pages) {
     // A page another table owns (or that is no data page) may be listed by a stale map.
     if (!OwnedDataPage(file, p, table.page)) continue;
@@ -43,7 +44,7 @@ std::optional<std::vector<Row>> ReadTableRows(const PageFile& file, const TableD
         if (!target) return std::nullopt;
         bytes = *target;
       }
-      auto row = DecodeRow(file, table, bytes);
+      auto row = DecodeRow(file, table, bytes, budget);
       if (!row) return std::nullopt;
       rows.push_back(std::move(*row));
     }

@@ -18,9 +18,9 @@ Cell CellOf(const Json& value, const std::string& what) {
 
 }  // namespace
 
-std::vector<jet4::TableSpec> CatalogueTables(const std::string& text, std::string& error) {
-  jet4::TableSpec categories{"电视分类", {{"分类", 50}}, {}};
-  jet4::TableSpec channels{"电视列表", {}, {}};
+std::vector<jet4::NewTable> CatalogueTables(const std::string& text, std::string& error) {
+  jet4::NewTable categories{"电视分类", {{"分类", 50}}, {}};
+  jet4::NewTable channels{"电视列表", {}, {}};
   for (const char* name : kChannelColumns) channels.columns.push_back({name, 255});
   try {
     const Json doc = Json::parse(text);

@@ -9,6 +9,6 @@
 namespace tv::catalogue {
 
 // The tables 电视分类 and 电视列表; on malformed input, none and the reason in `error`.
-std::vector<jet4::TableSpec> CatalogueTables(const std::string& json, std::string& error);
+std::vector<jet4::NewTable> CatalogueTables(const std::string& json, std::string& error);
 
 }  // namespace tv::catalogue
