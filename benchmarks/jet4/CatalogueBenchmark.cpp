@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,7 @@ const std::string& GeneratedCatalogue() {
     const std::string file = (std::filesystem::temp_directory_path() / "jet4-bench-200k.mdb").string();
     const std::string error = tv::jet4::WriteDatabaseFile(file, {categories, channels}, {});
     if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    std::atexit([] { std::remove(GeneratedCatalogue().c_str()); });
     return file;
   }();
   return path;
