@@ -34,9 +34,11 @@ const std::string& GeneratedCatalogue() {
     const std::string file = (std::filesystem::temp_directory_path() / "jet4-bench-200k.mdb").string();
     const std::string error = tv::jet4::WriteDatabaseFile(file, {categories, channels}, {});
     if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
-    std::atexit([] { std::remove(GeneratedCatalogue().c_str()); });
     return file;
   }();
+  // Registered once the path exists, so it runs before the path is destroyed.
+  static const bool removeAtExit = std::atexit([] { std::remove(GeneratedCatalogue().c_str()); }) == 0;
+  static_cast<void>(removeAtExit);
   return path;
 }
 
