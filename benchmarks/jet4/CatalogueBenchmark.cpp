@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +36,9 @@ const std::string& GeneratedCatalogue() {
     if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     return file;
   }();
+  // Registered once the path exists, so it runs before the path is destroyed.
+  static const bool removeAtExit = std::atexit([] { std::remove(GeneratedCatalogue().c_str()); }) == 0;
+  static_cast<void>(removeAtExit);
   return path;
 }
 

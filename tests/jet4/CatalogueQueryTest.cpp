@@ -3,6 +3,7 @@
 
 #include "CatalogueEdge.h"
 #include "DatabaseComponent.h"
+#include "DatabaseWriter.h"
 #include "TestFiles.h"
 
 namespace tv::jet4 {
@@ -95,6 +96,22 @@ TEST(CatalogueQuery, BoundLookupMatchesExactly) {
   for (const auto& [value, n] : counts) EXPECT_EQ(Select(db, byName, value).size(), n) << value.value_or("<none>");
   EXPECT_EQ(Select(db, "select * from 电视列表 where 分类 = ?", "").size(), 0u);
   EXPECT_EQ(Select(db, "select * from 电视列表 where 分类 = ?", "直播频道 ").size(), 1u);
+}
+
+TEST(CatalogueQuery, EmptyTextIsFoundAndNullIsNot) {
+  test::TempDir dir;
+  const NewTable channels{"电视列表", {{"分类", 255}, {"列表", 255}}, {{"", "空"}, {std::nullopt, "无"}, {" ", "空格"}}};
+  ASSERT_EQ(WriteDatabaseFile(dir.File("list.mdb"), {channels}, {}), "");
+  DatabaseComponent db;
+  ASSERT_TRUE(db.OpenDatabase(dir.File("list.mdb")));
+  const auto rows = Select(db, "select * from 电视列表 where 分类 = ?", "");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], "空");
+  const int all = db.RunQuery("select * from 电视列表");
+  db.MoveFirst(all);
+  EXPECT_EQ(db.ReadField(all, 1), FieldValue{std::string()});
+  db.MoveNext(all);
+  EXPECT_TRUE(IsNull(db.ReadField(all, 1)));
 }
 
 TEST(CatalogueQuery, StatementsThatCannotRunGiveNoRows) {

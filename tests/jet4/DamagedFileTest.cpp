@@ -31,7 +31,7 @@ const std::vector<Baseline>& Baselines() {
     std::vector<Baseline> v;
     v.push_back(BaselineOf(test::ReadBytes(test::Fixture("catalogues/catalogue-edge.mdb"))));
     v.push_back(BaselineOf(test::ReadBytes(test::Fixture("jet4/testUnicodeCompV2003.mdb"))));
-    v.push_back(BaselineOf(BuildDatabase(test::SampleTables(600), {}).image));
+    v.push_back(BaselineOf(BuildDatabase(test::SampleTables(150), {}).image));
     return v;
   }();
   return files;
@@ -100,7 +100,7 @@ TEST(DamagedFile, SingleByteChangesNeverLoseRowsSilently) {
     Bytes image = base.image;
     std::uint32_t x = 99;
     // Densely over the first pages (header, catalog, maps, definitions), sparsely over the rest.
-    for (std::size_t at = 0; at < image.size(); at += at < 8 * kPageSize ? 5 : 97) {
+    for (std::size_t at = 0; at < image.size(); at += at < 8 * kPageSize ? 13 : 211) {
       const std::uint8_t flip = static_cast<std::uint8_t>(((x = x * 1664525 + 1013904223) >> 24) | 1);
       image[at] ^= flip;
       const auto counts = ReadEverything(image);

@@ -27,6 +27,20 @@ std::vector<NewTable> DefaultCatalogueTables() {
   return tables;
 }
 
+// Four-byte UTF-8 sequences (characters outside the BMP) as "??".
+std::string AsMdbToolsPrints(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0xF0) {
+      out += "??";
+      i += 3;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 class WriterOracle : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,7 +97,7 @@ TEST_F(WriterOracle, MdbExportGivesEveryRow) {
         // surrogate pair comes out as '?'.
         for (auto& cell : expected) {
           if (cell && cell->empty()) cell.reset();
-          if (cell) *cell = std::regex_replace(*cell, std::regex("\xF0[\x80-\xBF]{3}"), "??");
+          if (cell) *cell = AsMdbToolsPrints(*cell);
         }
         EXPECT_EQ(rows[r], expected) << f.path << " " << t.name << " row " << r + 1;
       }

@@ -11,10 +11,10 @@
 namespace {
 
 const std::string& ScratchFile() {
-  static const std::string path = [] {
-    std::atexit([] { std::remove(ScratchFile().c_str()); });
-    return "/tmp/jet4-fuzz-" + std::to_string(::getpid()) + ".mdb";
-  }();
+  static const std::string path = "/tmp/jet4-fuzz-" + std::to_string(::getpid()) + ".mdb";
+  // Registered once the path exists, so it runs before the path is destroyed.
+  static const bool removeAtExit = std::atexit([] { std::remove(ScratchFile().c_str()); }) == 0;
+  static_cast<void>(removeAtExit);
   return path;
 }
 
