@@ -4,18 +4,23 @@ source "$(dirname "$0")/run_program.sh"
 
 start_program
 main=$(wait_for_window "Tavilo网络电视Ⅲ") || fail "main window"
-sleep 0.5
-# The close glyph lies at 497,5 (22 x 22) of the main window.
-xdotool mousemove --window "$main" 508 16 click 1
-# The confirmation has no title; it is the program's other visible window, 284 x 121.
-confirm=""
-for _ in $(seq 1 100); do
+sleep 1
+# The confirmation is the program's window of 284 x 121; its child windows carry the same title.
+find_confirmation() {
   for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
     size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-    [ "$size" = 284x121 ] && confirm=$id
+    if [ "$size" = 284x121 ]; then echo "$id"; return; fi
   done
-  [ -n "$confirm" ] && break
-  sleep 0.1
+}
+confirm=""
+for _ in 1 2 3; do
+  # The close glyph lies at 497,5 (22 x 22) of the main window; the first click may only activate it.
+  xdotool mousemove --window "$main" 508 16 click 1
+  for _ in $(seq 1 30); do
+    confirm=$(find_confirmation)
+    [ -n "$confirm" ] && break 2
+    sleep 0.1
+  done
 done
 [ -n "$confirm" ] || fail "no exit confirmation appeared"
 # OK lies at 72,80 (65 x 25) of the confirmation.
