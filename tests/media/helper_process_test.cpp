@@ -26,10 +26,10 @@ TEST(HelperProcessTest, AFailedHttpOpenStartsNoOtherProgram) {
     }));
     EXPECT_EQ(w.player->Status().last_end, EndReason::kFailed);
     // yt-dlp would be started on the failure and run for about half a second.
-    WaitFor([&] {
+    for (int i = 0; i < 50; ++i) {
+      QTest::qWait(20);
       scan();
-      return false;
-    }, 1000);
+    }
     EXPECT_TRUE(children.empty()) << "started: " << children.front();
   }
 }

@@ -106,7 +106,8 @@ void FileServer::Serve(int fd, const std::atomic<bool>& stopping) const {
     file.open(folder_ + "/" + name, std::ios::binary);
   }
   if (!file) {
-    const std::string reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const std::string reply =
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     SendAll(fd, reply.data(), reply.size(), stopping);
     return;
   }
@@ -115,7 +116,8 @@ void FileServer::Serve(int fd, const std::atomic<bool>& stopping) const {
   const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: " + type +
                            "\r\nContent-Length: " + std::to_string(body.size()) +
                            "\r\nConnection: close\r\n\r\n";
-  if (SendAll(fd, head.data(), head.size(), stopping)) SendAll(fd, body.data(), body.size(), stopping);
+  if (SendAll(fd, head.data(), head.size(), stopping))
+    SendAll(fd, body.data(), body.size(), stopping);
 }
 
 SilentServer::SilentServer()

@@ -67,8 +67,8 @@ TEST_F(PlaybackTest, AnEmptyAddressStopsWhatPlays) {
 TEST_F(PlaybackTest, ALocalPlaylistSkipsADeadEntryAndPlaysTheNext) {
   const std::string dead = "mms://127.0.0.1:" + std::to_string(ClosedPort()) + "/live";
   const std::string live = server.Url("stream.ts");
-  const std::string playlist =
-      WriteMediaFile("channels.m3u", "#EXTM3U\n#EXTINF:-1,dead\n" + dead + "\n#EXTINF:-1,live\n" + live + "\n");
+  const std::string playlist = WriteMediaFile(
+      "channels.m3u", "#EXTM3U\n#EXTINF:-1,dead\n" + dead + "\n#EXTINF:-1,live\n" + live + "\n");
   PlayerWindow w;
   w.player->SetUrl(playlist);
   ASSERT_TRUE(WaitForPlaying(w.player, 1.0));
@@ -172,7 +172,8 @@ TEST_F(PlaybackTest, AddressesOfMpvsOwnKindsAreRefused) {
   w.player->SetUrl(server.Url("stream.ts"));
   ASSERT_TRUE(WaitForPlaying(w.player, 0.2));
   int refused = 0;
-  for (const char* address : {"av://lavfi:testsrc", "fd://0", "-", "edl://stream.ts", "memory://x"}) {
+  for (const char* address :
+       {"av://lavfi:testsrc", "fd://0", "-", "edl://stream.ts", "memory://x"}) {
     SCOPED_TRACE(address);
     w.player->SetUrl(address);
     EXPECT_EQ(w.player->Status().refused, ++refused);

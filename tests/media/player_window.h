@@ -4,7 +4,6 @@
 
 #include <QTest>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -15,9 +14,9 @@ namespace tv::media {
 
 // So that a failed wait shows where playback stood.
 inline std::ostream& operator<<(std::ostream& out, const PlaybackStatus& s) {
-  return out << "{path '" << s.path << "' idle " << s.idle << " opening " << s.opening
-             << " loaded " << s.file_loaded << " started " << s.started << " video " << s.video
-             << " time " << s.time_pos << " last_end " << static_cast<int>(s.last_end) << " error "
+  return out << "{path '" << s.path << "' idle " << s.idle << " opening " << s.opening << " loaded "
+             << s.file_loaded << " started " << s.started << " video " << s.video << " time "
+             << s.time_pos << " last_end " << static_cast<int>(s.last_end) << " error "
              << s.last_error << " ends " << s.ends << " timeouts " << s.open_timeouts << " refused "
              << s.refused << "}";
 }
@@ -46,7 +45,8 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
 
 inline ::testing::AssertionResult WaitForPlaying(MediaPlayerWidget* player, double seconds,
                                                  int ms = 15000) {
-  if (WaitFor([&] { return player->Status().FrameShown() && player->Status().time_pos >= seconds; }, ms)) {
+  if (WaitFor([&] { return player->Status().FrameShown() && player->Status().time_pos >= seconds; },
+              ms)) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "not playing: " << player->Status();

@@ -72,7 +72,8 @@ TEST_F(ScreenTest, StretchToFitFillsTheAreaAndOtherwiseTheAspectIsKept) {
     // 320x240 in 328x256 keeps its aspect with a bar of 5 rows above and below.
     const QRect top_rows(40, 0, 248, 4);
     const QRect middle(40, 100, 248, 56);
-    ASSERT_TRUE(WaitFor([&] { return ShareNear(GrabOnScreen(w.player), kStreamColour, middle) > 0.98; }, 3000));
+    ASSERT_TRUE(WaitFor(
+        [&] { return ShareNear(GrabOnScreen(w.player), kStreamColour, middle) > 0.98; }, 3000));
     const double top_share = ShareNear(GrabOnScreen(w.player), kStreamColour, top_rows);
     if (stretch) {
       EXPECT_GT(top_share, 0.98);
@@ -83,7 +84,9 @@ TEST_F(ScreenTest, StretchToFitFillsTheAreaAndOtherwiseTheAspectIsKept) {
 }
 
 // Sends input through the X server, as a user would, past mpv's own window.
-void XInput(const QStringList& args) { ASSERT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString(); }
+void XInput(const QStringList& args) {
+  ASSERT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString();
+}
 
 TEST_F(ScreenTest, FullScreenCoversTheScreenAndEscOrADoubleClickReturnsWithPlaybackGoingOn) {
   enum class Exit { kEscape, kDoubleClick };
@@ -101,10 +104,12 @@ TEST_F(ScreenTest, FullScreenCoversTheScreenAndEscOrADoubleClickReturnsWithPlayb
 
     w.player->SetFullScreen(true);
     const QRect screen = w.window->screen()->geometry();
-    ASSERT_TRUE(WaitFor([&] {
-      return video->window()->isActiveWindow() &&
-             QRect(video->mapToGlobal(QPoint(0, 0)), video->size()) == screen;
-    }, 5000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return video->window()->isActiveWindow() &&
+                 QRect(video->mapToGlobal(QPoint(0, 0)), video->size()) == screen;
+        },
+        5000));
     EXPECT_TRUE(w.player->IsFullScreen());
     EXPECT_NE(video->window(), w.window.get());
     EXPECT_EQ(video->winId(), video_window) << "mpv's window was replaced";

@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -19,14 +18,15 @@ std::string MakeMedia() {
   const QString colour = QString("0x%1").arg(kStreamColour.rgb() & 0xffffff, 6, 16, QChar('0'));
   QProcess ffmpeg;
   ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-  ffmpeg.start("ffmpeg",
-               {"-nostdin", "-loglevel", "error", "-y",
-                "-f", "lavfi", "-i", QString("color=c=%1:s=320x240:r=25").arg(colour),
-                "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
-                "-t", QString::number(kStreamSeconds),
-                "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "25",
-                "-c:a", "aac", "-b:a", "64k",
-                "-f", "mpegts", folder.filePath("stream.ts")});
+  const QStringList args = {
+      "-nostdin", "-loglevel", "error", "-y",
+      "-f", "lavfi", "-i", QString("color=c=%1:s=320x240:r=25").arg(colour),
+      "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
+      "-t", QString::number(kStreamSeconds),
+      "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "25",
+      "-c:a", "aac", "-b:a", "64k",
+      "-f", "mpegts", folder.filePath("stream.ts")};
+  ffmpeg.start("ffmpeg", args);
   if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
     std::cerr << "ffmpeg failed: " << ffmpeg.readAll().toStdString() << "\n";
     std::abort();

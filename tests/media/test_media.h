@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-
 #include <string>
 
 namespace tv::media::testing {
