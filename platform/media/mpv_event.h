@@ -15,6 +15,8 @@ struct MpvEvent {
     kIdleActive,       // flag
     kPath,             // text; has_value false when nothing is loaded
     kVideoConfigured,  // flag: the video output shows a picture stream
+    kVolume,           // number, 0..100
+    kMute,             // flag
   };
   // mpv's end-file reasons; there is no value 1.
   enum EndReason { kEof = 0, kStop = 2, kQuit = 3, kError = 4, kRedirect = 5 };

@@ -13,6 +13,8 @@ enum ObservedProperty : std::uint64_t {
   kPathId,
   kVoConfiguredId,
   kCurrentVoId,
+  kVolumeId,
+  kMuteId,
 };
 
 // The video output that worked first in this process. mpv probes the whole vo list each time
@@ -35,7 +37,9 @@ bool Configure(mpv_handle* handle, std::int64_t window_id, const std::vector<Mpv
          mpv_observe_property(handle, kIdleActiveId, "idle-active", MPV_FORMAT_FLAG) >= 0 &&
          mpv_observe_property(handle, kPathId, "path", MPV_FORMAT_STRING) >= 0 &&
          mpv_observe_property(handle, kVoConfiguredId, "vo-configured", MPV_FORMAT_FLAG) >= 0 &&
-         mpv_observe_property(handle, kCurrentVoId, "current-vo", MPV_FORMAT_STRING) >= 0;
+         mpv_observe_property(handle, kCurrentVoId, "current-vo", MPV_FORMAT_STRING) >= 0 &&
+         mpv_observe_property(handle, kVolumeId, "volume", MPV_FORMAT_DOUBLE) >= 0 &&
+         mpv_observe_property(handle, kMuteId, "mute", MPV_FORMAT_FLAG) >= 0;
 }
 
 }  // namespace
@@ -122,13 +126,17 @@ void MpvSession::Translate(const void* raw) {
       out.has_value = prop->format != MPV_FORMAT_NONE && prop->data != nullptr;
       switch (event->reply_userdata) {
         case kTimePosId:
-          out.kind = MpvEvent::Kind::kTimePos;
+        case kVolumeId:
+          out.kind = event->reply_userdata == kTimePosId ? MpvEvent::Kind::kTimePos
+                                                         : MpvEvent::Kind::kVolume;
           if (out.has_value) out.number = *static_cast<const double*>(prop->data);
           break;
         case kIdleActiveId:
         case kVoConfiguredId:
-          out.kind = event->reply_userdata == kIdleActiveId ? MpvEvent::Kind::kIdleActive
-                                                            : MpvEvent::Kind::kVideoConfigured;
+        case kMuteId:
+          out.kind = event->reply_userdata == kIdleActiveId     ? MpvEvent::Kind::kIdleActive
+                     : event->reply_userdata == kVoConfiguredId ? MpvEvent::Kind::kVideoConfigured
+                                                                : MpvEvent::Kind::kMute;
           if (out.has_value) out.flag = *static_cast<const int*>(prop->data) != 0;
           if (out.kind == MpvEvent::Kind::kIdleActive && out.flag) OnIdle();
           break;

@@ -23,6 +23,8 @@ struct PlaybackStatus {
   bool started = false;      // the current entry started playing (first picture or sound out)
   bool video = false;        // the video output shows a picture stream
   double time_pos = -1;      // seconds into the current entry; negative when unknown
+  double volume = -1;        // the player's own volume, 0..100; negative until mpv reports it
+  bool mute = false;         // the player's own mute
   EndReason last_end = EndReason::kNone;
   int last_error = 0;     // mpv's error code of the last failed entry (-13: could not open)
   int ends = 0;           // entries ended so far, redirects included

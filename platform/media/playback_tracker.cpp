@@ -55,6 +55,12 @@ PlaybackTracker::Watchdog PlaybackTracker::OnEvent(const MpvEvent& event) {
     case Kind::kVideoConfigured:
       status_.video = event.has_value && event.flag;
       return Watchdog::kKeep;
+    case Kind::kVolume:
+      status_.volume = event.has_value ? event.number : -1;
+      return Watchdog::kKeep;
+    case Kind::kMute:
+      status_.mute = event.has_value && event.flag;
+      return Watchdog::kKeep;
   }
   return Watchdog::kKeep;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 
 #include "loopback_servers.h"
 #include "player_window.h"
@@ -52,6 +53,24 @@ TEST_F(PlaybackTest, PlaysAgainAfterCloseAndWhenReplaced) {
     ASSERT_TRUE(WaitForPlaying(w.player, 0.3));
     w.player->Close();
     ASSERT_TRUE(WaitFor([&] { return w.player->Status().idle; }));
+  }
+}
+
+TEST_F(PlaybackTest, TheStoredVolumeAndMuteReachMpv) {
+  struct Case {
+    int volume;
+    bool mute;
+  };
+  for (const Case c : {Case{50, false}, Case{20, true}, Case{250, false}}) {
+    SCOPED_TRACE(c.volume);
+    PlayerSettings settings;
+    settings.volume = c.volume;
+    settings.mute = c.mute;
+    PlayerWindow w(settings);
+    w.player->SetUrl(server.Url("stream.ts"));
+    ASSERT_TRUE(WaitForPlaying(w.player, 0.2));
+    EXPECT_EQ(w.player->Status().volume, std::min(c.volume, 100));
+    EXPECT_EQ(w.player->Status().mute, c.mute);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QProcess>
@@ -41,24 +42,28 @@ bool ShowsOverlay(const MediaPlayerWidget* player) {
 bool ShowsVideo(const QWidget* area) { return ShareNear(GrabOnScreen(area), kStreamColour) > 0.98; }
 
 TEST_F(ScreenTest, AnOverlayKeptAboveCoversTheVideoOnlyWhileShown) {
-  PlayerWindow w;
-  QLabel* overlay = MakeOverlay(w.window.get());
-  KeepAbove(overlay, w.player);
-  overlay->show();
-  w.player->SetUrl(server.Url("stream.ts"));
-  ASSERT_TRUE(WaitForPlaying(w.player, 0.5));
+  for (const bool shown_first : {false, true}) {
+    SCOPED_TRACE(shown_first ? "kept above once shown" : "kept above, then shown");
+    PlayerWindow w;
+    QLabel* overlay = MakeOverlay(w.window.get());
+    if (shown_first) overlay->show();
+    KeepAbove(overlay, w.player);
+    overlay->show();
+    w.player->SetUrl(server.Url("stream.ts"));
+    ASSERT_TRUE(WaitForPlaying(w.player, 0.5));
 
-  EXPECT_TRUE(WaitFor([&] { return ShowsOverlay(w.player); }, 3000)) << "shown";
-  overlay->hide();
-  EXPECT_TRUE(WaitFor([&] { return ShowsVideo(w.player); }, 3000)) << "hidden";
-  overlay->show();
-  EXPECT_TRUE(WaitFor([&] { return ShowsOverlay(w.player); }, 3000)) << "shown again";
+    EXPECT_TRUE(WaitFor([&] { return ShowsOverlay(w.player); }, 3000)) << "shown";
+    overlay->hide();
+    EXPECT_TRUE(WaitFor([&] { return ShowsVideo(w.player); }, 3000)) << "hidden";
+    overlay->show();
+    EXPECT_TRUE(WaitFor([&] { return ShowsOverlay(w.player); }, 3000)) << "shown again";
 
-  // The video comes back from full screen on top of its siblings; the overlay must win again.
-  w.player->SetFullScreen(true);
-  ASSERT_TRUE(WaitFor([&] { return ShowsVideo(w.player->VideoWindow()); }, 5000));
-  w.player->SetFullScreen(false);
-  EXPECT_TRUE(WaitFor([&] { return ShowsOverlay(w.player); }, 3000)) << "after full screen";
+    // The video comes back from full screen on top of its siblings; the overlay must win again.
+    w.player->SetFullScreen(true);
+    ASSERT_TRUE(WaitFor([&] { return ShowsVideo(w.player->VideoWindow()); }, 5000));
+    w.player->SetFullScreen(false);
+    EXPECT_TRUE(WaitFor([&] { return ShowsOverlay(w.player); }, 3000)) << "after full screen";
+  }
 }
 
 TEST_F(ScreenTest, StretchToFitFillsTheAreaAndOtherwiseTheAspectIsKept) {
@@ -135,6 +140,37 @@ TEST_F(ScreenTest, FullScreenCoversTheScreenAndEscOrADoubleClickReturnsWithPlayb
     EXPECT_TRUE(WaitFor([&] { return w.player->Status().time_pos > back_at + 1.0; }));
     EXPECT_EQ(w.player->Status().ends, 0);
   }
+}
+
+// Counts the presses and context-menu requests that reach a widget, its children's included.
+class InputCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
+    if (event->type() == QEvent::ContextMenu) ++menus;
+    return false;
+  }
+  int presses = 0;
+  int menus = 0;
+};
+
+// The main window is dragged from the video and has its own right-click handling, so mpv's
+// window must let both through, and the player has no menu of its own.
+TEST_F(ScreenTest, PressesOnThePlayingVideoReachTheWindow) {
+  PlayerWindow w;
+  InputCounter window_input;
+  w.window->installEventFilter(&window_input);
+  w.player->SetUrl(server.Url("stream.ts"));
+  ASSERT_TRUE(WaitForPlaying(w.player, 0.3));
+  ASSERT_TRUE(WaitFor([&] { return ShowsVideo(w.player); }, 3000));
+  const QPoint centre = w.player->mapToGlobal(w.player->rect().center());
+  XInput({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
+  XInput({"click", "1"});
+  EXPECT_TRUE(WaitFor([&] { return window_input.presses == 1; }, 3000));
+  XInput({"click", "3"});
+  EXPECT_TRUE(WaitFor([&] { return window_input.presses == 2 && window_input.menus == 1; }, 3000));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_FALSE(w.player->IsFullScreen());
 }
 
 // A closing top-level window destroys its native children before the widgets; mpv's X
