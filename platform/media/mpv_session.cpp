@@ -94,7 +94,8 @@ void MpvSession::OnWakeup(void* self) {
 void MpvSession::DrainEvents() {
   // Cleared first, so that an event arriving while we drain queues another pass.
   drain_queued_.store(false);
-  while (true) {
+  const std::weak_ptr<int> alive = alive_;
+  while (!alive.expired()) {
     const mpv_event* event = mpv_wait_event(handle_, 0);
     if (event->event_id == MPV_EVENT_NONE || event->event_id == MPV_EVENT_SHUTDOWN) break;
     Translate(event);

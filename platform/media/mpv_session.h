@@ -47,6 +47,8 @@ class MpvSession {
   QObject ui_context_;  // queued drains die with it
   std::atomic<bool> drain_queued_{false};
   std::string video_output_to_pin_;
+  // Expires with the session, which a handler may end (by closing the window, say).
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace tv::media

@@ -201,6 +201,23 @@ TEST_F(PlaybackTest, AddressesOfMpvsOwnKindsAreRefused) {
   }
 }
 
+TEST_F(PlaybackTest, AStatusListenerMayCloseTheWindow) {
+  auto w = std::make_unique<PlayerWindow>();
+  bool closed = false;
+  w->player->OnStatusChanged([&](const PlaybackStatus& status) {
+    if (status.FrameShown() && !closed) {
+      closed = true;
+      w->window.reset();  // the player and its mpv go with it, in the middle of its events
+    }
+  });
+  w->player->SetUrl(server.Url("stream.ts"));
+  ASSERT_TRUE(WaitFor([&] { return closed; }));
+  QTest::qWait(200);
+  PlayerWindow next;
+  next.player->SetUrl(server.Url("stream.ts"));
+  EXPECT_TRUE(WaitForPlaying(next.player, 0.2));
+}
+
 TEST_F(PlaybackTest, DestroyingThePlayerDuringAHungOpenIsClean) {
   SilentServer silent;
   PlayerWindow w;
