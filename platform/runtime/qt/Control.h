@@ -20,6 +20,8 @@ class Control {
   virtual std::optional<PropertyValue> Read(Role) { return std::nullopt; }
   virtual bool Write(Role, const PropertyValue&) { return false; }
   virtual void Invoke(const std::string&) {}
+  // A control shown after this one lies over it (the buffering picture over the video).
+  virtual void LiesUnder(QWidget*) {}
 };
 
 // What the factory needs from the runtime that builds a window.

@@ -48,6 +48,17 @@ void WindowHost::Build(const std::vector<ControlDef>& controls, QWidget* parent,
     }
     controls_.emplace(def.name, std::move(control));
   }
+  // A visible control defined after another and overlapping it lies over it, native video included.
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (!controls[i].rect) continue;
+    Control* under = FindControl(controls[i].name);
+    QRect lower(controls[i].rect->x, controls[i].rect->y, controls[i].rect->width, controls[i].rect->height);
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      if (!controls[j].rect || !controls[j].visible) continue;
+      QRect upper(controls[j].rect->x, controls[j].rect->y, controls[j].rect->width, controls[j].rect->height);
+      if (lower.intersects(upper)) under->LiesUnder(FindControl(controls[j].name)->widget());
+    }
+  }
 }
 
 Control* WindowHost::FindControl(std::string_view name) {
