@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "demo_site_process.h"
+#include "platform/net/http_limits.h"
 #include "platform/net/http_read.h"
 #include "platform/text/gbk.h"
 
@@ -78,11 +79,14 @@ TEST_F(DemoSiteTest, ServesPagesAndStreams) {
   const std::string port = site.site_url().substr(site.site_url().rfind(':'));
   EXPECT_TRUE(HttpRead("http://localhost" + port + "/home.html"));
 
-  const std::string ts = AsString(HttpRead(site.site_url() + "/streams/tv.ts"));
+  // The streams are larger than a notice may be.
+  HttpLimits streams = kHttpLimits;
+  streams.max_body_bytes = 16 << 20;
+  const std::string ts = AsString(HttpRead(site.site_url() + "/streams/tv.ts", streams));
   ASSERT_GE(ts.size(), 188u * 10);
   EXPECT_EQ(ts[0], 0x47);
   EXPECT_EQ(ts[188], 0x47);
-  const std::string mp4 = AsString(HttpRead(site.site_url() + "/streams/tv.mp4"));
+  const std::string mp4 = AsString(HttpRead(site.site_url() + "/streams/tv.mp4", streams));
   ASSERT_GE(mp4.size(), 8u);
   EXPECT_EQ(mp4.substr(4, 4), "ftyp");
   EXPECT_EQ(site.Stop(SIGTERM), 0);
