@@ -1,5 +1,6 @@
 // The program's own runtime, wired as at start-up, against the demo site on the site address.
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -49,6 +50,21 @@ TEST_F(ProgramStart, FillsTheTreeAndShowsTheSitesNoticeAboveIt) {
   EXPECT_EQ(runtime_->TreeItemText("MainWindow", "列表1", 0), "直播频道");
   EXPECT_EQ(runtime_->ReadInt("MainWindow", "", Role::Height), 491);
   runtime_->CloseWindow("MainWindow");
+}
+
+TEST_F(ProgramStart, EscClosesTheMainWindowWhileAWebViewHasTheFocus) {
+  runtime_->LoadStartupWindow("MainWindow");
+  auto* host = runtime_->Host("MainWindow");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host));
+  host->findChild<QTabBar*>()->setCurrentIndex(1);  // the page "聊天室"
+  QWidget* view = host->FindControl("超文本浏览框1")->widget();
+  QTest::qWait(300);  // the page loads from the demo site
+  QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+  target->setFocus();
+  for (int i = 0; i < 100 && !target->hasFocus(); ++i) QTest::qWait(50);
+  ASSERT_TRUE(target->hasFocus());
+  QTest::keyClick(target, Qt::Key_Escape);
+  EXPECT_FALSE(runtime_->IsOpen("MainWindow"));
 }
 
 TEST_F(ProgramStart, EnterInTheAddressBoxPlaysNothingAndLeavesTheWindowOpen) {
