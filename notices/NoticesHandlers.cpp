@@ -1,6 +1,8 @@
 #include "NoticesHandlers.h"
 
 #include "HelpMessages.h"
+#include "InfoWindows.h"
+#include "VisitorCounter.h"
 
 namespace tv::notices {
 
@@ -11,6 +13,18 @@ std::span<const HandlerEntry> Handlers() {
       {"ShowForumHelp", ShowForumHelp},
       {"ShowMailHelp", ShowMailHelp},
       {"ShowSponsorByAdsHelp", ShowSponsorByAdsHelp},
+      {"OnCounterTimer", OnCounterTimer},
+      {"StartCounterThread", StartCounterThread},
+      {"OpenAboutWindow", OpenAboutWindow},
+      {"OpenVersionWindow", OpenVersionWindow},
+      {"OpenSponsorWindow", OpenSponsorWindow},
+      {"OpenWebPageWindow", OpenWebPageWindow},
+      {"CloseAboutWindow", CloseAboutWindow},
+      {"CloseVersionWindow", CloseVersionWindow},
+      {"CloseSponsorWindow", CloseSponsorWindow},
+      {"CloseWebPageWindow", CloseWebPageWindow},
+      {"ShowAboutNotices", ShowAboutNotices},
+      {"ShowVersionNotices", ShowVersionNotices},
   };
   return table;
 }

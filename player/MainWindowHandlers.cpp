@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "Names.h"
 #include "Runtime.h"
+#include "VisitorCounter.h"
 #include "WebText.h"
 
 namespace tv::player {
@@ -14,6 +15,7 @@ void OnMainWindowCreated(Runtime& rt) {
   OpenChannelCatalogue(rt);
   FillChannelTree(rt);
   ShowWebText(rt, kMainWindow, kNoticeLabel, "/rq.txt");
+  notices::OnCounterTimer(rt);  // starts the counter's worker and returns at once
 }
 
 void MinimiseMainWindow(Runtime& rt) {

@@ -67,6 +67,34 @@ TEST_F(ProgramStart, EscClosesTheMainWindowWhileAWebViewHasTheFocus) {
   EXPECT_FALSE(runtime_->IsOpen("MainWindow"));
 }
 
+TEST_F(ProgramStart, ShowsTheVisitorCountOfTheFirstCounterPage) {
+  runtime_->LoadStartupWindow("MainWindow");
+  // The worker's hand-off arrives through the event loop, a while after the start sequence has returned.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return runtime_->ReadText("MainWindow", "标签2", Role::Caption) != "标签"; }, 10000));
+  EXPECT_EQ(runtime_->ReadText("MainWindow", "标签2", Role::Caption), "128人与您同在");  // the id=1 page holds 128
+  runtime_->CloseWindow("MainWindow");
+}
+
+TEST_F(ProgramStart, AboutAndVersionWindowsShowTheSitesTextsAndClose) {
+  const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> windows[] = {
+      {"AboutWindow", {{"透明标签2", "bhh.txt"}, {"透明标签3", "zhh.txt"}, {"透明标签4", "thh.txt"}}},
+      {"VersionWindow", {{"透明标签2", "dq.txt"}, {"透明标签3", "xz.txt"}}},
+  };
+  for (const auto& [window, notices] : windows) {
+    SCOPED_TRACE(window);
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, [&, window = window, notices = notices] {
+      for (const auto& notice : notices) shown.push_back(runtime_->ReadText(window, notice.first, Role::Caption));
+      QTest::mouseClick(runtime_->Host(window)->FindControl("图形按钮1")->widget(), Qt::LeftButton);
+    });
+    runtime_->LoadWindow(window);
+    EXPECT_FALSE(runtime_->IsOpen(window));
+    std::vector<std::string> expected;
+    for (const auto& notice : notices) expected.push_back(ReadText(std::filesystem::path(TAVILO_DEMO_SITE_DIR) / notice.second));
+    EXPECT_EQ(shown, expected);
+  }
+}
+
 TEST_F(ProgramStart, EnterInTheAddressBoxPlaysNothingAndLeavesTheWindowOpen) {
   bool open_after_enter = false;
   QTimer::singleShot(0, [&] {

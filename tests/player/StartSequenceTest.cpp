@@ -25,7 +25,8 @@ TEST(StartSequence, SeedsAndFillsTheTreeThenShowsTheNotice) {
   EXPECT_EQ(rt.ReadInt("MainWindow", "", Role::Height), 491);
   EXPECT_EQ(program.TreeLines().size(), 8u + 18u);
   const std::vector<std::string> order = {"LoadWindow MainWindow", "WriteWholeFile " + program.catalogue().string(),
-                                          "HttpRead " + std::string(settings::SiteAddress) + "/rq.txt"};
+                                          "HttpRead " + std::string(settings::SiteAddress) + "/rq.txt",
+                                          "StartThread"};
   EXPECT_EQ(rt.calls(), order);
 }
 

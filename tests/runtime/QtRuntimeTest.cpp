@@ -3,9 +3,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 #include "QtRuntime.h"
 #include "WindowDefinitionParser.h"
@@ -135,6 +137,21 @@ TEST_F(QtRuntimeTest, EndProgramRunsEachExitRoutineOnceAndExitsWithItsCodeFromAN
   std::stringstream text;
   text << std::ifstream(g_exit_file).rdbuf();
   EXPECT_EQ(text.str(), "first second ");
+}
+
+TEST_F(QtRuntimeTest, AWorkersHandOffRunsOnTheUiThreadAndIsDroppedOnceTheRuntimeIsGone) {
+  const std::thread::id ui = std::this_thread::get_id();
+  std::atomic<int> on_ui{0}, elsewhere{0};
+  const std::function<void()> hand_off = [&] { ++(std::this_thread::get_id() == ui ? on_ui : elsewhere); };
+  {
+    auto rt = Make();
+    rt->StartThread([&rt = *rt, hand_off] { rt.PostToUi(hand_off); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return on_ui == 1; }, 5000));
+    rt->StartThread([&rt = *rt, hand_off] { rt.PostToUi(hand_off); });
+  }  // the runtime waits for its worker, whose hand-off is then still queued
+  QTest::qWait(50);
+  EXPECT_EQ(on_ui, 1);
+  EXPECT_EQ(elsewhere, 0);
 }
 
 }  // namespace

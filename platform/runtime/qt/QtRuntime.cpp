@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "TreeBox.h"
@@ -19,6 +20,9 @@ QtRuntime::QtRuntime(const HandlerRegistry& handlers, std::map<std::string, Wind
     : handlers_(handlers), definitions_(std::move(definitions)), services_(std::move(services)) {}
 
 QtRuntime::~QtRuntime() {
+  // A worker may still hold this runtime; what it hands over afterwards finds it gone and is dropped.
+  for (std::thread& worker : threads_) worker.join();
+  *alive_ = false;
   for (auto& [name, window] : open_) delete window.host.data();
 }
 
@@ -193,10 +197,18 @@ std::optional<Bytes> QtRuntime::HttpRead(const std::string& address) {
   return services_.http_read ? services_.http_read(address) : std::nullopt;
 }
 
-void QtRuntime::StartThread(std::function<void()> routine) { std::thread(std::move(routine)).detach(); }
+void QtRuntime::StartThread(std::function<void()> routine) {
+  try {
+    threads_.emplace_back(std::move(routine));
+  } catch (const std::system_error&) {
+    // A thread that cannot start is not reported; its work simply never happens.
+  }
+}
 
 void QtRuntime::PostToUi(std::function<void()> work) {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [alive = alive_, work = std::move(work)] { if (*alive) work(); },
+      Qt::QueuedConnection);
 }
 
 }  // namespace tv::qt

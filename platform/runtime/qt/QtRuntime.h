@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QPointer>
@@ -80,6 +81,8 @@ class QtRuntime final : public Runtime {
   std::vector<std::function<void()>> exit_routines_;
   bool exit_routines_ran_ = false;
   std::map<std::string, std::shared_ptr<jet4::DatabaseComponent>, std::less<>> databases_;
+  std::vector<std::thread> threads_;  // joined only if the runtime is destroyed, which the program never does
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // read and cleared on the UI thread only
 };
 
 }  // namespace tv::qt
