@@ -13,6 +13,11 @@
 
 class QEventLoop;
 
+namespace tv::audio {
+class OutputVolume;
+class SystemVolume;
+}  // namespace tv::audio
+
 namespace tv::qt {
 
 class WindowHost;
@@ -58,6 +63,10 @@ class QtRuntime final : public Runtime {
   int TreeItemCount(std::string_view window, std::string_view control) override;
   std::string TreeItemText(std::string_view window, std::string_view control, int index) override;
   jet4::DatabaseComponent& Database(std::string_view window, std::string_view control) override;
+  void SetOutputVolume(std::uint32_t value) override;
+  bool OpenSystemVolume(std::string_view window, std::string_view control, int selector) override;
+  void SetSystemMute(std::string_view window, std::string_view control, bool on) override;
+  void SystemVolumeFollowUp(std::string_view window, std::string_view control, int value) override;
   std::optional<Bytes> HttpRead(const std::string& address) override;
   void StartThread(std::function<void()> routine) override;
   void PostToUi(std::function<void()> work) override;
@@ -80,6 +89,9 @@ class QtRuntime final : public Runtime {
   std::vector<std::function<void()>> exit_routines_;
   bool exit_routines_ran_ = false;
   std::map<std::string, std::shared_ptr<jet4::DatabaseComponent>, std::less<>> databases_;
+  audio::SystemVolume* FindSystemVolume(std::string_view window, std::string_view control);
+  std::shared_ptr<audio::OutputVolume> output_volume_;
+  std::map<std::string, std::shared_ptr<audio::SystemVolume>, std::less<>> system_volumes_;
 };
 
 }  // namespace tv::qt
