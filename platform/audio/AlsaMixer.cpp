@@ -64,9 +64,12 @@ AlsaMixer::~AlsaMixer() {
   snd_mixer_close(handle_);
 }
 
+// ALSA writes back every part of an element from what it last read: changes made outside are taken in
+// first, or setting the volume would undo a mute made meanwhile, and muting would undo a volume.
 bool AlsaMixer::SetVolume(std::uint16_t left, std::uint16_t right) {
   QuietAlsa quiet;
   long minimum = 0, maximum = 0;
+  if (snd_mixer_handle_events(handle_) < 0) return false;
   if (snd_mixer_selem_get_playback_volume_range(element_, &minimum, &maximum) < 0) return false;
   // A mono element has only the front-left channel and takes the left level, as a mono wave-out device does.
   for (int c = 0; c <= SND_MIXER_SCHN_LAST; ++c) {
@@ -80,7 +83,7 @@ bool AlsaMixer::SetVolume(std::uint16_t left, std::uint16_t right) {
 
 bool AlsaMixer::SetSoundOn(bool on) {
   QuietAlsa quiet;
-  return snd_mixer_selem_set_playback_switch_all(element_, on ? 1 : 0) >= 0;
+  return snd_mixer_handle_events(handle_) >= 0 && snd_mixer_selem_set_playback_switch_all(element_, on ? 1 : 0) >= 0;
 }
 
 bool AlsaMixer::Refresh() {

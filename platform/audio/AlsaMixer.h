@@ -20,7 +20,8 @@ class AlsaMixer {
   AlsaMixer(const AlsaMixer&) = delete;
   AlsaMixer& operator=(const AlsaMixer&) = delete;
 
-  // Each returns false when the card did not take it, e.g. because it has gone.
+  // Each returns false when the card did not take it, e.g. because it has gone. Changes made outside since
+  // the last call are taken in first.
   bool SetVolume(std::uint16_t left, std::uint16_t right);
   bool SetSoundOn(bool on);  // the playback switch: off is muted
   bool Refresh();            // takes in the changes others made, so the cached state stays current

@@ -1,8 +1,9 @@
 // A sound card's mixer with no hardware behind it, loaded by ALSA as a control plugin. Its elements come from
 // the configuration: `elements "Master:2:0:87:switch PCM:1:-20:40"` (name, channels, range, whether it has a
-// playback switch). Every value is kept in the file named by `state`, one line an element part, so a test
-// reads what the program set. While the file `<state>.gone` exists the card cannot be opened, as if unplugged,
-// and a handle that saw it gone never answers again.
+// playback switch). Every value is kept in the file named by `state`, one line an element part: a test reads
+// what the program set there, and every handle on the card reads and writes through it, as on one device.
+// While the file `<state>.gone` exists the card cannot be opened, as if unplugged, and a handle that saw it
+// gone never answers again.
 #include <alsa/asoundlib.h>
 #include <alsa/control_external.h>
 
@@ -35,7 +36,7 @@ struct Card {
   std::string state;
   std::vector<Element> elements;
   std::vector<Control> controls;
-
+  std::vector<std::vector<long>> known;  // each control's values as this handle last saw them
   bool dead = false;  // a handle whose card went away stays dead, as with a real device
 
   bool Gone() {
@@ -138,22 +139,40 @@ int Range(snd_ctl_ext_t* ext, snd_ctl_ext_key_t key, long* minimum, long* maximu
 int Read(snd_ctl_ext_t* ext, snd_ctl_ext_key_t key, long* values) {
   Card* card = Of(ext);
   if (card->Gone()) return -ENODEV;
+  card->Load();
   const auto& stored = card->Values(card->controls.at(key));
   std::copy(stored.begin(), stored.end(), values);
+  card->known.at(key) = stored;
   return 0;
 }
 
 int Write(snd_ctl_ext_t* ext, snd_ctl_ext_key_t key, long* values) {
   Card* card = Of(ext);
   if (card->Gone()) return -ENODEV;
+  card->Load();
   auto& stored = card->Values(card->controls.at(key));
   const bool changed = !std::equal(stored.begin(), stored.end(), values);
   std::copy(values, values + stored.size(), stored.begin());
   card->Save();
+  card->known.at(key) = stored;
   return changed ? 1 : 0;
 }
 
-int NoEvent(snd_ctl_ext_t* ext, snd_ctl_elem_id_t*, unsigned int*) { return Of(ext)->Gone() ? -ENODEV : -EAGAIN; }
+// What another handle changed since this one last looked, one control at a time, as a card's events report it.
+int NextEvent(snd_ctl_ext_t* ext, snd_ctl_elem_id_t* id, unsigned int* mask) {
+  Card* card = Of(ext);
+  if (card->Gone()) return -ENODEV;
+  card->Load();
+  for (size_t i = 0; i < card->controls.size(); ++i) {
+    if (card->Values(card->controls[i]) == card->known[i]) continue;
+    card->known[i] = card->Values(card->controls[i]);
+    snd_ctl_elem_id_set_interface(id, SND_CTL_ELEM_IFACE_MIXER);
+    snd_ctl_elem_id_set_name(id, card->ControlName(card->controls[i]).c_str());
+    *mask = SND_CTL_EVENT_MASK_VALUE;
+    return 1;
+  }
+  return -EAGAIN;
+}
 
 snd_ctl_ext_callback_t MakeCallbacks() {
   snd_ctl_ext_callback_t callbacks{};
@@ -165,7 +184,7 @@ snd_ctl_ext_callback_t MakeCallbacks() {
   callbacks.get_integer_info = Range;
   callbacks.read_integer = Read;
   callbacks.write_integer = Write;
-  callbacks.read_event = NoEvent;
+  callbacks.read_event = NextEvent;
   return callbacks;
 }
 
@@ -199,6 +218,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tavilo_fake) {
   }
   card->Load();
   card->Save();
+  for (const Control& c : card->controls) card->known.push_back(card->Values(c));
   snd_ctl_ext_t& ext = card->ext;
   ext.version = SND_CTL_EXT_VERSION;
   ext.card_idx = 0;

@@ -68,6 +68,19 @@ TEST(SystemVolume, AnUnpluggedCardFailsTheNextOpenAndAReturnedOneIsTakenUpAgain)
   EXPECT_EQ(stderr_text.Finish(), "");
 }
 
+TEST(SystemVolume, TheMuteAndTheVolumeOnOneElementLeaveEachOtherAlone) {
+  FakeCard card("Master:2:0:100:switch");
+  audio::OutputVolume volume;
+  audio::SystemVolume system;
+  volume.Set(0x7FFF7FFF);
+  ASSERT_TRUE(system.Open(audio::SystemVolume::kMainOutput));
+  system.SetMute(true);
+  volume.Set(0xFFFFFFFF);
+  EXPECT_EQ(card.State()["Master switch"], "0 0");
+  system.SetMute(false);
+  EXPECT_EQ(card.State()["Master volume"], "100 100");
+}
+
 // This machine has no sound card; an absent card name gives any machine's own configuration the same path.
 TEST(AlsaWithoutSoundCard, OpenFailsAndVolumeChangesAreDroppedWithoutAWordOnStderr) {
   ScopedEnv config("ALSA_CONFIG_PATH", nullptr);
