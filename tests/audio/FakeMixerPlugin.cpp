@@ -77,8 +77,8 @@ struct Card {
 
 Card* Of(snd_ctl_ext_t* ext) { return static_cast<Card*>(ext->private_data); }
 
-bool ParseElements(const std::string& spec, Card& card) {
-  std::istringstream words(spec);
+bool ParseElements(const std::string& list, Card& card) {
+  std::istringstream words(list);
   std::string word;
   while (words >> word) {
     std::replace(word.begin(), word.end(), ':', ' ');

@@ -12,9 +12,10 @@ TEST(SystemVolume, MuteTurnsTheMainOutputsPlaybackSwitchOffAndBackOn) {
   struct Case {
     const char* elements;
     const char* part;
+    const char *muted, *unmuted;
   } const cases[] = {
-      {"Master:2:0:87:switch PCM:2:0:255:switch", "Master switch"},
-      {"Master:2:0:87 PCM:1:0:255:switch", "PCM switch"},  // a Master that cannot be muted is passed over
+      {"Master:2:0:87:switch PCM:2:0:255:switch", "Master switch", "0 0", "1 1"},
+      {"Master:2:0:87 PCM:1:0:255:switch", "PCM switch", "0", "1"},  // a Master that cannot be muted is passed over
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.elements);
@@ -23,11 +24,11 @@ TEST(SystemVolume, MuteTurnsTheMainOutputsPlaybackSwitchOffAndBackOn) {
     ASSERT_TRUE(system.Open(audio::SystemVolume::kMainOutput));
     system.SetMute(true);
     system.FollowUp(2);
-    EXPECT_EQ(card.State()[c.part], c.part == std::string("PCM switch") ? "0" : "0 0");
+    EXPECT_EQ(card.State()[c.part], c.muted);
     ASSERT_TRUE(system.Open(audio::SystemVolume::kMainOutput));  // already open: succeeds again
     system.SetMute(false);
     system.FollowUp(2);
-    EXPECT_EQ(card.State()[c.part], c.part == std::string("PCM switch") ? "1" : "1 1");
+    EXPECT_EQ(card.State()[c.part], c.unmuted);
   }
 }
 
