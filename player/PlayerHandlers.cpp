@@ -3,6 +3,7 @@
 #include "MainWindowHandlers.h"
 #include "Playing.h"
 #include "SmallWindows.h"
+#include "VolumeAndMute.h"
 
 namespace tv::player {
 
@@ -25,6 +26,8 @@ std::span<const HandlerEntry> Handlers() {
       {"ExitProgram", ExitProgram},
       {"CancelExitConfirmation", CancelExitConfirmation},
       {"CloseExitConfirmation", CloseExitConfirmation},
+      {"OnVolumeSliderChanged", OnVolumeSliderChanged},
+      {"ToggleMute", ToggleMute},
   };
   return table;
 }

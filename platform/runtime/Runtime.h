@@ -66,6 +66,13 @@ class Runtime {
   // The database component of a window.
   virtual jet4::DatabaseComponent& Database(std::string_view window, std::string_view control) = 0;
 
+  // Sound output: the wave-out volume (left level in the low 16 bits, right in the high 16, each 0 to 65535)
+  // and the system volume component of a window. Only the component's open reports failure.
+  virtual void SetOutputVolume(std::uint32_t value) = 0;
+  virtual bool OpenSystemVolume(std::string_view window, std::string_view control, int selector) = 0;
+  virtual void SetSystemMute(std::string_view window, std::string_view control, bool on) = 0;
+  virtual void SystemVolumeFollowUp(std::string_view window, std::string_view control, int value) = 0;
+
   // Network and threads.
   virtual std::optional<Bytes> HttpRead(const std::string& address) = 0;
   virtual void StartThread(std::function<void()> routine) = 0;

@@ -57,6 +57,7 @@ class FakeRuntime final : public Runtime {
 
   std::function<std::optional<Bytes>(const std::string&)> http;  // answers HttpRead; none: every request fails
   std::function<std::shared_ptr<jet4::DatabaseComponent>()> make_database;
+  bool system_volume_opens = true;  // what OpenSystemVolume answers
   std::string program_folder = "/nonexistent";
   std::vector<std::function<void()>> threads;  // started threads, run by the test when it likes
   std::vector<std::function<void()>> posted;   // work handed to the UI thread, run by RunPosted
@@ -86,6 +87,10 @@ class FakeRuntime final : public Runtime {
   int TreeItemCount(std::string_view window, std::string_view control) override;
   std::string TreeItemText(std::string_view window, std::string_view control, int index) override;
   jet4::DatabaseComponent& Database(std::string_view window, std::string_view control) override;
+  void SetOutputVolume(std::uint32_t value) override;
+  bool OpenSystemVolume(std::string_view window, std::string_view control, int selector) override;
+  void SetSystemMute(std::string_view window, std::string_view control, bool on) override;
+  void SystemVolumeFollowUp(std::string_view window, std::string_view control, int value) override;
   std::optional<Bytes> HttpRead(const std::string& address) override;
   void StartThread(std::function<void()> routine) override;
   void PostToUi(std::function<void()> work) override;

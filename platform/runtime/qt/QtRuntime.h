@@ -14,6 +14,11 @@
 
 class QEventLoop;
 
+namespace tv::audio {
+class OutputVolume;
+class SystemVolume;
+}  // namespace tv::audio
+
 namespace tv::qt {
 
 class WindowHost;
@@ -59,6 +64,10 @@ class QtRuntime final : public Runtime {
   int TreeItemCount(std::string_view window, std::string_view control) override;
   std::string TreeItemText(std::string_view window, std::string_view control, int index) override;
   jet4::DatabaseComponent& Database(std::string_view window, std::string_view control) override;
+  void SetOutputVolume(std::uint32_t value) override;
+  bool OpenSystemVolume(std::string_view window, std::string_view control, int selector) override;
+  void SetSystemMute(std::string_view window, std::string_view control, bool on) override;
+  void SystemVolumeFollowUp(std::string_view window, std::string_view control, int value) override;
   std::optional<Bytes> HttpRead(const std::string& address) override;
   void StartThread(std::function<void()> routine) override;
   void PostToUi(std::function<void()> work) override;
@@ -83,6 +92,9 @@ class QtRuntime final : public Runtime {
   std::map<std::string, std::shared_ptr<jet4::DatabaseComponent>, std::less<>> databases_;
   std::vector<std::thread> threads_;  // joined only if the runtime is destroyed, which the program never does
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // read and cleared on the UI thread only
+  audio::SystemVolume* FindSystemVolume(std::string_view window, std::string_view control);
+  std::shared_ptr<audio::OutputVolume> output_volume_;
+  std::map<std::string, std::shared_ptr<audio::SystemVolume>, std::less<>> system_volumes_;
 };
 
 }  // namespace tv::qt
