@@ -9,7 +9,7 @@ namespace {
 
 using json = nlohmann::json;
 
-struct KindSpec {
+struct KindRules {
   std::string_view name;
   ControlKind kind;
   bool placed;  // has a rectangle on the screen
@@ -17,8 +17,8 @@ struct KindSpec {
   std::set<std::string_view> events;
 };
 
-const std::vector<KindSpec>& Kinds() {
-  static const std::vector<KindSpec> kinds = {
+const std::vector<KindRules>& Kinds() {
+  static const std::vector<KindRules> kinds = {
       {"label", ControlKind::Label, true, {"caption", "font", "color", "background_color", "wrap"}, {}},
       {"transparent_label", ControlKind::TransparentLabel, true, {"caption", "font", "color", "wrap"}, {}},
       {"edit_box", ControlKind::EditBox, true,
@@ -184,19 +184,19 @@ class Parser {
     control.name = String(item, "name");
     Expect(names_.insert(control.name).second, "control '" + control.name + "' defined twice");
     std::string kind_name = String(item, "kind");
-    const KindSpec* spec = nullptr;
+    const KindRules* rules = nullptr;
     for (const auto& kind : Kinds()) {
-      if (kind.name == kind_name) spec = &kind;
+      if (kind.name == kind_name) rules = &kind;
     }
-    Expect(spec != nullptr, "control '" + control.name + "' has unknown kind '" + kind_name + "'");
-    control.kind = spec->kind;
+    Expect(rules != nullptr, "control '" + control.name + "' has unknown kind '" + kind_name + "'");
+    control.kind = rules->kind;
 
-    std::set<std::string_view> allowed = spec->keys;
+    std::set<std::string_view> allowed = rules->keys;
     allowed.insert({"name", "kind", "events"});
-    if (spec->placed) allowed.insert({"rect", "visible", "disabled"});
+    if (rules->placed) allowed.insert({"rect", "visible", "disabled"});
     CheckKeys(item, allowed, "control '" + control.name + "'");
 
-    if (spec->placed) {
+    if (rules->placed) {
       const auto& rect = Member(item, "rect");
       Expect(rect.is_array() && rect.size() == 4, "rect of '" + control.name + "' must be [left, top, width, height]");
       control.rect = Rect{Int(rect[0], "rect"), Int(rect[1], "rect"), Int(rect[2], "rect"), Int(rect[3], "rect")};
@@ -240,7 +240,7 @@ class Parser {
         control.pages.push_back(TabPageDef{Text(String(page, "caption")), Controls(Member(page, "controls"))});
       }
     }
-    control.events = Events(item, spec->events);
+    control.events = Events(item, rules->events);
     return control;
   }
 
