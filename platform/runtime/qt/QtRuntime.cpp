@@ -72,6 +72,8 @@ void QtRuntime::LoadWindow(std::string_view window) {
   QEventLoop loop;
   open_[name].loop = &loop;
   loop.exec();
+  // The loop can also end with the whole program's loops; then the window is still listed.
+  if (auto it = open_.find(name); it != open_.end() && it->second.loop == &loop) it->second.loop = nullptr;
 }
 
 void QtRuntime::CloseWindow(std::string_view window) {
