@@ -13,6 +13,10 @@
 
 class QEventLoop;
 
+namespace tv::net {
+class FileTransfer;
+}
+
 namespace tv::qt {
 
 class WindowHost;
@@ -61,6 +65,10 @@ class QtRuntime final : public Runtime {
   std::optional<Bytes> HttpRead(const std::string& address) override;
   void StartThread(std::function<void()> routine) override;
   void PostToUi(std::function<void()> work) override;
+  TransferHandle NewTransferHandle() override;
+  void StartTransfer(TransferHandle handle, const TransferParams& params) override;
+  std::int32_t TransferredBytes(TransferHandle handle) override;
+  void ReleaseTransfer(TransferHandle handle) override;
 
  private:
   struct OpenWindow {
@@ -80,6 +88,8 @@ class QtRuntime final : public Runtime {
   std::vector<std::function<void()>> exit_routines_;
   bool exit_routines_ran_ = false;
   std::map<std::string, std::shared_ptr<jet4::DatabaseComponent>, std::less<>> databases_;
+  std::map<TransferHandle, std::shared_ptr<net::FileTransfer>> transfers_;
+  TransferHandle last_transfer_ = kNoTransfer;
 };
 
 }  // namespace tv::qt
