@@ -3,6 +3,7 @@
 #include "EmbeddedFile.h"
 #include "NoticesHandlers.h"
 #include "PlayerHandlers.h"
+#include "UpdateHandlers.h"
 #include "picture_names.h"
 #include "site_settings.h"
 
@@ -13,6 +14,7 @@ const HandlerRegistry& ProgramHandlers() {
     HandlerRegistry all;
     all.Add(player::Handlers());
     all.Add(notices::Handlers());
+    all.Add(update::Handlers());
     return all;
   }();
   return registry;

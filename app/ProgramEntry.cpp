@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "DatabaseComponent.h"
+#include "DownloadState.h"
 #include "Fonts.h"
 #include "ProgramData.h"
 #include "QtRuntime.h"
@@ -31,6 +32,11 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int StartupRoutine() { return 0; }
+
+void PrepareDownloadState(Runtime& rt) {
+  update::InitDownloadState(rt);
+  rt.RegisterExitRoutine([&rt] { update::ReleaseDownloadState(rt); });
+}
 
 void PrepareEnvironment() {
   qputenv("QT_WIDGETS_RHI", "1");  // a native video surface beside web views would otherwise black out the window
@@ -68,6 +74,7 @@ void ProgramEntry(int argc, char** argv) {
   QApplication application(argc, argv);
   PrepareApplication();
   auto runtime = MakeProgramRuntime();
+  PrepareDownloadState(*runtime);
   StartupRoutine();
   runtime->LoadStartupWindow("MainWindow");
   runtime->RunMessageLoop();

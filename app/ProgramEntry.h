@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 
+namespace tv {
+class Runtime;
+}
 namespace tv::qt {
 class QtRuntime;
 }
@@ -9,6 +12,9 @@ namespace tv::app {
 
 // The start hook: does nothing.
 int StartupRoutine();
+
+// Makes the download state and has it released when the program ends.
+void PrepareDownloadState(Runtime& rt);
 
 // Sets what the toolkit reads before and right after the application object is made; call around it.
 void PrepareEnvironment();

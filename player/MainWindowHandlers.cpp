@@ -9,7 +9,9 @@
 namespace tv::player {
 
 // The start sequence, run once when the main window has been created. No step tests another's result.
+// The update window comes first and the rest waits for it: it may leave a fresh catalogue, none, or end the program.
 void OnMainWindowCreated(Runtime& rt) {
+  rt.LoadWindow(kCatalogueUpdateWindow);
   rt.WriteProperty(kMainWindow, kWindowItself, Role::Height, kMainWindowHeight);
   rt.ClearTree(kMainWindow, kChannelTree);
   OpenChannelCatalogue(rt);

@@ -20,6 +20,7 @@ inline constexpr std::string_view kNoticeLabel = "标签1";
 
 inline constexpr std::string_view kAddressWindow = "AddressWindow";
 inline constexpr std::string_view kExitConfirmWindow = "ExitConfirmWindow";
+inline constexpr std::string_view kCatalogueUpdateWindow = "CatalogueUpdateWindow";
 
 inline constexpr int kMainWindowHeight = 491;
 

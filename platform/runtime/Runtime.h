@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Role.h"
+#include "TransferParams.h"
 
 namespace tv::jet4 {
 class DatabaseComponent;
@@ -77,6 +78,13 @@ class Runtime {
   virtual std::optional<Bytes> HttpRead(const std::string& address) = 0;
   virtual void StartThread(std::function<void()> routine) = 0;
   virtual void PostToUi(std::function<void()> work) = 0;  // callable from any thread
+
+  // Background file transfer. A start on a running handle cancels that transfer first; the callback of
+  // params runs on the UI thread, in the order events were reported, and never after a release.
+  virtual TransferHandle NewTransferHandle() = 0;  // an empty handle on which nothing has run
+  virtual void StartTransfer(TransferHandle handle, const TransferParams& params) = 0;
+  virtual std::int32_t TransferredBytes(TransferHandle handle) = 0;
+  virtual void ReleaseTransfer(TransferHandle handle) = 0;  // in any state; the handle is gone after it
 
   // Convenience reads with the type each role carries.
   std::string ReadText(std::string_view window, std::string_view control, Role role);

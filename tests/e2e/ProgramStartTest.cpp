@@ -12,6 +12,7 @@
 
 #include "ProgramEntry.h"
 #include "QtRuntime.h"
+#include "UpdateWindowScript.h"
 #include "WindowHost.h"
 #include "site_settings.h"
 #include "tools/demo_site/loopback_server.h"
@@ -36,14 +37,18 @@ class ProgramStart : public ::testing::Test {
     std::filesystem::remove_all(QCoreApplication::applicationDirPath().toStdString() + "/data");
     app::PrepareApplication();
     runtime_ = app::MakeProgramRuntime();
+    app::PrepareDownloadState(*runtime_);
+    update_window_ = std::make_unique<testing::UpdateWindowScript>(*runtime_);  // Esc, unless a test says otherwise
   }
   void TearDown() override { site_.Stop(); }
   demo_site::LoopbackServer site_;
   std::unique_ptr<qt::QtRuntime> runtime_;
+  std::unique_ptr<testing::UpdateWindowScript> update_window_;
 };
 
 TEST_F(ProgramStart, FillsTheTreeAndShowsTheSitesNoticeAboveIt) {
-  runtime_->LoadStartupWindow("MainWindow");
+  runtime_->LoadStartupWindow("MainWindow");  // Esc in the update window: the default catalogue
+  EXPECT_FALSE(update_window_->gave_up());
   EXPECT_EQ(runtime_->ReadText("MainWindow", "标签1", Role::Caption),
             ReadText(std::filesystem::path(TAVILO_DEMO_SITE_DIR) / "rq.txt"));
   EXPECT_EQ(runtime_->TreeItemCount("MainWindow", "列表1"), 8 + 18);
@@ -93,6 +98,35 @@ TEST_F(ProgramStart, AboutAndVersionWindowsShowTheSitesTextsAndClose) {
     for (const auto& notice : notices) expected.push_back(ReadText(std::filesystem::path(TAVILO_DEMO_SITE_DIR) / notice.second));
     EXPECT_EQ(shown, expected);
   }
+}
+
+TEST_F(ProgramStart, ALineButtonDownloadsTheMirrorsCatalogueAndTheTreeShowsIt) {
+  QUrl address(QString::fromUtf8(settings::CatalogueMirror1.data(), settings::CatalogueMirror1.size()));
+  demo_site::LoopbackServer mirror;
+  demo_site::AddMirrorRoutes(mirror.routes(), TAVILO_DEMO_SITE_DIR);
+  ASSERT_TRUE(mirror.Bind(address.host().toStdString(), address.port())) << "the mirror port is taken";
+  mirror.Start();
+  std::vector<std::string> notices;
+  update_window_->Do([&](qt::WindowHost& window) {
+    for (const char* label : {"透明标签1", "透明标签4", "透明标签3"})
+      notices.push_back(runtime_->ReadText("CatalogueUpdateWindow", label, Role::Caption));
+    testing::UpdateWindowScript::Click(window, "图形按钮2");
+  });
+  runtime_->LoadStartupWindow("MainWindow");  // returns once the window has closed itself at 100
+  EXPECT_FALSE(update_window_->gave_up());
+  const std::filesystem::path site(TAVILO_DEMO_SITE_DIR);
+  EXPECT_EQ(notices, (std::vector<std::string>{ReadText(site / "gg.txt"), ReadText(site / "bb.txt"),
+                                               ReadText(site / "xl.txt")}));
+  const std::string data = QCoreApplication::applicationDirPath().toStdString() + "/data";
+  EXPECT_TRUE(ReadText(data + "/list.mdb") == ReadText(site / "list.mdb"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1);  // no temporary file stays
+  // The demo catalogue's four categories and five channels, not the default eight and eighteen.
+  std::vector<std::string> tree;
+  for (int i = 0; i < runtime_->TreeItemCount("MainWindow", "列表1"); ++i)
+    tree.push_back(runtime_->TreeItemText("MainWindow", "列表1", i));
+  EXPECT_EQ(tree.size(), 4u + 5u);
+  EXPECT_NE(std::find(tree.begin(), tree.end(), "演示电视"), tree.end());
+  runtime_->CloseWindow("MainWindow");
 }
 
 TEST_F(ProgramStart, EnterInTheAddressBoxPlaysNothingAndLeavesTheWindowOpen) {

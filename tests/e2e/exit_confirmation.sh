@@ -3,15 +3,11 @@
 source "$(dirname "$0")/run_program.sh"
 
 start_program
-main=$(wait_for_window "Tavilo网络电视Ⅲ") || fail "main window"
+skip_update
+main=$(wait_for_window_sized 525x491) || fail "main window"
 sleep 1
-# The confirmation is the program's window of 284 x 121; its child windows carry the same title.
-find_confirmation() {
-  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-    size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-    if [ "$size" = 284x121 ]; then echo "$id"; return; fi
-  done
-}
+# The confirmation is the program's window of 284 x 121.
+find_confirmation() { find_window_sized 284x121 || true; }
 confirm=""
 for _ in 1 2 3; do
   # The close glyph lies at 497,5 (22 x 22) of the main window; the first click may only activate it.

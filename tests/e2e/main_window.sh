@@ -5,7 +5,8 @@ source "$(dirname "$0")/run_program.sh"
 : "${SCREENSHOT_DIR:?}"
 
 start_program
-id=$(wait_for_window "Tavilo网络电视Ⅲ") || fail "main window"
+skip_update
+id=$(wait_for_window_sized 525x491) || fail "main window"
 sleep 1.5  # let the skin and the web views paint before the picture is taken
 
 read -r width height < <(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')

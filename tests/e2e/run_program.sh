@@ -7,8 +7,13 @@ set -euo pipefail
 : "${DISPLAY:?the end-to-end checks need an X server (xvfb-run)}"
 work=$(mktemp -d)
 program_pid=""
+helper_pids=()  # servers a check starts; stopped at the end like the program
 cleanup() {
   if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then kill "$program_pid" 2>/dev/null || true; fi
+  for pid in "${helper_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,6 +37,39 @@ wait_for_window() {
   done
   echo "no window '$1' appeared" >&2
   return 1
+}
+
+# Prints the id of the program's visible window of the size given as WxH, if there is one. Sizes tell the
+# windows apart: they all carry the program's title.
+find_window_sized() {
+  local id size
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    size=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    if [ "$size" = "$1" ]; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+
+# As find_window_sized, waiting for the window to be mapped (30 s at most).
+wait_for_window_sized() {
+  for _ in $(seq 1 300); do
+    find_window_sized "$1" && return 0
+    kill -0 "$program_pid" 2>/dev/null || { echo "program exited early" >&2; cat "$work/program.log" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "no window of $1 appeared" >&2
+  return 1
+}
+
+# The update window (282 x 229) opens first at every start; Esc there goes on without a download.
+update_window_size=282x229
+skip_update() {
+  local id
+  id=$(wait_for_window_sized "$update_window_size") || fail "update window"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  # Typed to the focus, not sent to the window: a release sent after the window has gone would leave the
+  # key held, and its repeat would reach the main window.
+  xdotool key Escape
 }
 
 # Waits for the program to end (20 s at most) and sets exit_code. Not for a subshell: only this shell

@@ -20,13 +20,18 @@ TEST(StartSequence, SeedsAndFillsTheTreeThenShowsTheNotice) {
     if (address == std::string(settings::SiteAddress) + "/rq.txt") return Gbk("今日推荐：体育频道");
     return std::nullopt;
   };
+  rt.WhenShown("CatalogueUpdateWindow", [](FakeRuntime& f) { f.PressEsc("CatalogueUpdateWindow"); });
   rt.LoadWindow("MainWindow");
   EXPECT_EQ(rt.State("MainWindow", "标签1").text, "今日推荐：体育频道");
   EXPECT_EQ(rt.ReadInt("MainWindow", "", Role::Height), 491);
   EXPECT_EQ(program.TreeLines().size(), 8u + 18u);
-  const std::vector<std::string> order = {"LoadWindow MainWindow", "WriteWholeFile " + program.catalogue().string(),
-                                          "HttpRead " + std::string(settings::SiteAddress) + "/rq.txt",
-                                          "StartThread"};
+  const std::string site(settings::SiteAddress);
+  const std::vector<std::string> order = {"LoadWindow MainWindow", "LoadWindow CatalogueUpdateWindow",
+                                          "RemoveFile " + program.catalogue().string(), "HttpRead " + site + "/gg.txt",
+                                          "HttpRead " + site + "/bb.txt", "HttpRead " + site + "/xl.txt",
+                                          "CloseWindow CatalogueUpdateWindow",
+                                          "WriteWholeFile " + program.catalogue().string(),
+                                          "HttpRead " + site + "/rq.txt", "StartThread"};
   EXPECT_EQ(rt.calls(), order);
 }
 

@@ -62,6 +62,12 @@ class FakeRuntime final : public Runtime {
   std::vector<std::function<void()>> threads;  // started threads, run by the test when it likes
   std::vector<std::function<void()>> posted;   // work handed to the UI thread, run by RunPosted
   void RunPosted();
+  struct StartedTransfer {
+    TransferHandle handle;
+    TransferParams params;  // as handed over; its callback is how a test reports events
+  };
+  std::vector<StartedTransfer> transfers;  // every StartTransfer, in order
+  std::int32_t transferred_bytes = 0;      // answers TransferredBytes
 
   // Runtime.
   void LoadWindow(std::string_view window) override;
@@ -94,6 +100,10 @@ class FakeRuntime final : public Runtime {
   std::optional<Bytes> HttpRead(const std::string& address) override;
   void StartThread(std::function<void()> routine) override;
   void PostToUi(std::function<void()> work) override;
+  TransferHandle NewTransferHandle() override;
+  void StartTransfer(TransferHandle handle, const TransferParams& params) override;
+  std::int32_t TransferredBytes(TransferHandle handle) override;
+  void ReleaseTransfer(TransferHandle handle) override;
 
  private:
   struct Window {
@@ -116,6 +126,7 @@ class FakeRuntime final : public Runtime {
   std::vector<std::function<void()>> exit_routines_;
   bool exit_routines_ran_ = false;
   int now_ = 0;
+  TransferHandle last_transfer_ = kNoTransfer;
   std::map<std::string, std::shared_ptr<jet4::DatabaseComponent>, std::less<>> databases_;
 };
 

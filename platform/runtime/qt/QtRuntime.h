@@ -18,6 +18,9 @@ namespace tv::audio {
 class OutputVolume;
 class SystemVolume;
 }  // namespace tv::audio
+namespace tv::net {
+class FileTransfer;
+}
 
 namespace tv::qt {
 
@@ -71,6 +74,10 @@ class QtRuntime final : public Runtime {
   std::optional<Bytes> HttpRead(const std::string& address) override;
   void StartThread(std::function<void()> routine) override;
   void PostToUi(std::function<void()> work) override;
+  TransferHandle NewTransferHandle() override;
+  void StartTransfer(TransferHandle handle, const TransferParams& params) override;
+  std::int32_t TransferredBytes(TransferHandle handle) override;
+  void ReleaseTransfer(TransferHandle handle) override;
 
  private:
   struct OpenWindow {
@@ -95,6 +102,8 @@ class QtRuntime final : public Runtime {
   audio::SystemVolume* FindSystemVolume(std::string_view window, std::string_view control);
   std::shared_ptr<audio::OutputVolume> output_volume_;
   std::map<std::string, std::shared_ptr<audio::SystemVolume>, std::less<>> system_volumes_;
+  std::map<TransferHandle, std::shared_ptr<net::FileTransfer>> transfers_;
+  TransferHandle last_transfer_ = kNoTransfer;
 };
 
 }  // namespace tv::qt
