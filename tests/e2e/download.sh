@@ -9,7 +9,10 @@ source "$(dirname "$0")/run_program.sh"
 helper_pids+=($!)
 for _ in $(seq 1 100); do
   [ "$(grep -c '^mirror ' "$work/site.log")" = 3 ] && break
-  kill -0 "${helper_pids[0]}" 2>/dev/null || { cat "$work/site.log" >&2; fail "the demo site did not start (ports taken?)"; }
+  if ! kill -0 "${helper_pids[0]}" 2>/dev/null; then
+    cat "$work/site.log" >&2
+    fail "the demo site did not start (ports taken?)"
+  fi
   sleep 0.1
 done
 [ "$(grep -c '^mirror ' "$work/site.log")" = 3 ] || fail "the demo site's mirrors are not listening"
