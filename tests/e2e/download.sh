@@ -9,33 +9,27 @@ source "$(dirname "$0")/run_program.sh"
 helper_pids+=($!)
 for _ in $(seq 1 100); do
   [ "$(grep -c '^mirror ' "$work/site.log")" = 3 ] && break
-  kill -0 "${helper_pids[0]}" 2>/dev/null || { cat "$work/site.log" >&2; fail "the demo site did not start (ports taken?)"; }
+  if ! kill -0 "${helper_pids[0]}" 2>/dev/null; then
+    cat "$work/site.log" >&2
+    fail "the demo site did not start (ports taken?)"
+  fi
   sleep 0.1
 done
 [ "$(grep -c '^mirror ' "$work/site.log")" = 3 ] || fail "the demo site's mirrors are not listening"
 
 start_program
 update=$(wait_for_window_sized "$update_window_size") || fail "update window"
-main=""
-for _ in 1 2 3; do
-  # The telecom line lies at 32,192 (63 x 24); the first click may only activate the window.
-  xdotool mousemove --window "$update" 63 204 click 1
-  for _ in $(seq 1 50); do
-    main=$(find_window_sized 525x491) && break 2
-    sleep 0.1
-  done
-done
-[ -n "$main" ] || fail "the update window did not close itself after the download"
+sleep 1  # the site's three notices, painted
+mkdir -p "$SCREENSHOT_DIR"
+import -window "$update" "$SCREENSHOT_DIR/update_window_notices.png" || fail "screenshot"
+# The telecom line lies at 32,192 (63 x 24).
+main=$(click_until_shown "$update" 63 204 525x491) || fail "the update window did not close itself after the download"
 find_window_sized "$update_window_size" >/dev/null && fail "the update window is still shown"
 
 cmp "$work/data/list.mdb" "$TAVILO_DEMO_SITE_DIR/list.mdb" || fail "the catalogue is not the mirror's"
 [ "$(ls "$work/data")" = list.mdb ] || fail "more than the catalogue in data/: $(ls "$work/data")"
 sleep 1.5  # let the tree and the skin paint
-mkdir -p "$SCREENSHOT_DIR"
 import -window "$main" "$SCREENSHOT_DIR/main_window_downloaded.png" || fail "screenshot"
 
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key --window "$main" Escape
-wait_for_exit || fail "Esc did not end the program"
-[ "$exit_code" = 0 ] || fail "exit code $exit_code"
+esc_ends_program "$main"
 echo "download checks passed"

@@ -6,19 +6,8 @@ start_program
 skip_update
 main=$(wait_for_window_sized 525x491) || fail "main window"
 sleep 1
-# The confirmation is the program's window of 284 x 121.
-find_confirmation() { find_window_sized 284x121 || true; }
-confirm=""
-for _ in 1 2 3; do
-  # The close glyph lies at 497,5 (22 x 22) of the main window; the first click may only activate it.
-  xdotool mousemove --window "$main" 508 16 click 1
-  for _ in $(seq 1 30); do
-    confirm=$(find_confirmation)
-    [ -n "$confirm" ] && break 2
-    sleep 0.1
-  done
-done
-[ -n "$confirm" ] || fail "no exit confirmation appeared"
+# The close glyph lies at 497,5 (22 x 22) of the main window; the confirmation is the window of 284 x 121.
+confirm=$(click_until_shown "$main" 508 16 284x121) || fail "no exit confirmation appeared"
 # OK lies at 72,80 (65 x 25) of the confirmation.
 xdotool mousemove --window "$confirm" 104 92 click 1
 wait_for_exit || fail "OK did not end the program"

@@ -23,8 +23,5 @@ decorations=$(echo "$hints" | sed -E 's/.*= *//' | awk -F', *' '{print $3}')
 mkdir -p "$SCREENSHOT_DIR"
 import -window "$id" "$SCREENSHOT_DIR/main_window.png" || fail "screenshot"
 
-xdotool windowfocus --sync "$id" 2>/dev/null || true
-xdotool key --window "$id" Escape
-wait_for_exit || fail "Esc did not end the program"
-[ "$exit_code" = 0 ] || fail "exit code $exit_code"
+esc_ends_program "$id"
 echo "main window checks passed"

@@ -61,6 +61,28 @@ wait_for_window_sized() {
   return 1
 }
 
+# Clicks at X,Y of window $1 until a window of the size $4 (WxH) is shown, and prints its id; the first click
+# may only activate the window. Three tries of 5 s at most.
+click_until_shown() {
+  local id
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    for _ in $(seq 1 50); do
+      id=$(find_window_sized "$4") && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+# Esc in window $1, which must end the program with exit code 0.
+esc_ends_program() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key --window "$1" Escape
+  wait_for_exit || fail "Esc did not end the program"
+  [ "$exit_code" = 0 ] || fail "exit code $exit_code"
+}
+
 # The update window (282 x 229) opens first at every start; Esc there goes on without a download.
 update_window_size=282x229
 skip_update() {

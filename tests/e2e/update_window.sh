@@ -18,16 +18,8 @@ decorations=$(echo "$hints" | sed -E 's/.*= *//' | awk -F', *' '{print $3}')
 mkdir -p "$SCREENSHOT_DIR"
 import -window "$update" "$SCREENSHOT_DIR/update_window.png" || fail "screenshot"
 
-confirm=""
-for _ in 1 2 3; do
-  # The close cross lies at 260,7 (15 x 15); the first click may only activate the window.
-  xdotool mousemove --window "$update" 267 14 click 1
-  for _ in $(seq 1 30); do
-    confirm=$(find_window_sized 284x121) && break 2
-    sleep 0.1
-  done
-done
-[ -n "$confirm" ] || fail "no exit confirmation appeared"
+# The close cross lies at 260,7 (15 x 15); the confirmation is the window of 284 x 121.
+confirm=$(click_until_shown "$update" 267 14 284x121) || fail "no exit confirmation appeared"
 find_window_sized 525x491 >/dev/null && fail "the main window is shown before the update window has closed"
 # OK lies at 72,80 (65 x 25) of the confirmation.
 xdotool mousemove --window "$confirm" 104 92 click 1

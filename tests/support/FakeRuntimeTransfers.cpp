@@ -20,6 +20,8 @@ std::int32_t FakeRuntime::TransferredBytes(TransferHandle handle) {
   return transferred_bytes;
 }
 
-void FakeRuntime::ReleaseTransfer(TransferHandle handle) { calls_.push_back("ReleaseTransfer " + std::to_string(handle)); }
+void FakeRuntime::ReleaseTransfer(TransferHandle handle) {
+  calls_.push_back("ReleaseTransfer " + std::to_string(handle));
+}
 
 }  // namespace tv::testing

@@ -338,7 +338,9 @@ TEST_F(FileTransferTest, ASecondStartCancelsTheRunningTransferAndOnlyTheNewOneRe
   Start(Url("/other.mdb"), Target());
   ASSERT_TRUE(RunToEnd());
   ASSERT_TRUE(Completed());
-  for (std::size_t i = first; i < events_.size(); ++i) EXPECT_LE(events_[i].bytes, static_cast<std::int64_t>(kOther.size()));
+  for (std::size_t i = first; i < events_.size(); ++i) {
+    EXPECT_LE(events_[i].bytes, static_cast<std::int64_t>(kOther.size()));
+  }
   for (const Event& event : events_) EXPECT_NE(event.code, kFailed);  // the cancelled one says nothing
   owner_.RunFor(milliseconds(200));
   EXPECT_EQ(events_.back().code, kProgress);
