@@ -49,6 +49,8 @@ void PrepareApplication() {
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::setQuitOnLastWindowClosed(false);
   qt::InstallFontSubstitutions();
+  // The skins were drawn for the Windows dialog font, 12-pixel 宋体; texts without a font of their own use it.
+  QApplication::setFont(qt::MakeFont(FontDef{"宋体", 12, 400}));
   net::HttpGlobalInit();  // before any thread starts
 }
 
