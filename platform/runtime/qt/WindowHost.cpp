@@ -21,6 +21,7 @@ WindowHost::WindowHost(const WindowDef& def, const ControlEnvironment& env, std:
   // Esc closes every window, also while a web view holds the focus.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
+  escape->setAutoRepeat(false);  // a held Esc closes one window, not the one under it as well
   QObject::connect(escape, &QShortcut::activated, this, [this] { on_close_request_(); });
   Build(def.controls, this, env);
 }
