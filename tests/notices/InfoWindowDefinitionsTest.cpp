@@ -4,15 +4,13 @@
 #include <array>
 
 #include "ProgramData.h"
+#include "ShippedWindows.h"
 #include "site_settings.h"
 
 namespace tv {
 namespace {
 
-const WindowDef& Window(const std::string& name) {
-  static const auto windows = app::LoadProgramWindows(app::ProgramHandlers());
-  return windows.at(name);
-}
+const WindowDef& Window(const std::string& name) { return testing::ShippedWindow(name); }
 
 constexpr std::uint32_t kLabelBlue = 0x0088FF;
 

@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ProgramData.h"
+#include "ShippedWindows.h"
 
 namespace tv {
 namespace {
 
-const WindowDef& MainWindow() {
-  static const auto windows = app::LoadProgramWindows(app::ProgramHandlers());
-  return windows.at("MainWindow");
-}
+const WindowDef& MainWindow() { return testing::ShippedWindow("MainWindow"); }
 
 TEST(ProgramWindows, EveryShippedDefinitionLoadsAndNamesOnlyKnownHandlers) {
   auto windows = app::LoadProgramWindows(app::ProgramHandlers());

@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ProgramData.h"
+#include "ShippedWindows.h"
 
 namespace tv {
 namespace {
 
-const WindowDef& UpdateWindow() {
-  static const auto windows = app::LoadProgramWindows(app::ProgramHandlers());
-  return windows.at("CatalogueUpdateWindow");
-}
+const WindowDef& UpdateWindow() { return testing::ShippedWindow("CatalogueUpdateWindow"); }
 
 TEST(UpdateWindowDefinition, IsASmallDraggableSkinnedWindowThatRunsItsCreatedHandler) {
   const WindowDef& def = UpdateWindow();
