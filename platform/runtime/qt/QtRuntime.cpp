@@ -37,7 +37,8 @@ WindowHost* QtRuntime::Create(std::string_view window) {
   std::string name(window);
   auto* host = new WindowHost(def->second, env, [this, name] { CloseWindow(name); });
   open_[name] = OpenWindow{host, nullptr};
-  return host;
+  if (auto created = def->second.events.find("created"); created != def->second.events.end()) Fire(created->second);
+  return Host(name);  // none when the created handler closed it already
 }
 
 void QtRuntime::Fire(const std::string& handler) {
@@ -53,20 +54,14 @@ WindowHost* QtRuntime::Host(std::string_view window) const {
 
 void QtRuntime::LoadStartupWindow(std::string_view window) {
   startup_window_ = std::string(window);
-  WindowHost* host = Create(window);
-  auto created = host->definition().events.find("created");
-  if (created != host->definition().events.end()) Fire(created->second);
-  if (WindowHost* still = Host(window)) still->ShowCentred();
+  if (WindowHost* host = Create(window)) host->ShowCentred();
 }
 
 void QtRuntime::LoadWindow(std::string_view window) {
   if (IsOpen(window)) return;  // one instance of a window at a time
   std::string name(window);
   WindowHost* host = Create(window);
-  auto created = host->definition().events.find("created");
-  if (created != host->definition().events.end()) Fire(created->second);
-  host = Host(name);
-  if (host == nullptr) return;  // the created handler closed it already
+  if (host == nullptr) return;
   host->setWindowModality(Qt::ApplicationModal);
   host->ShowCentred();
   QEventLoop loop;

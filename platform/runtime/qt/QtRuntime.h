@@ -84,7 +84,7 @@ class QtRuntime final : public Runtime {
     QPointer<WindowHost> host;
     QEventLoop* loop = nullptr;  // the modal load waiting for this window, if any
   };
-  WindowHost* Create(std::string_view window);
+  WindowHost* Create(std::string_view window);  // builds it and runs its created handler
   void Fire(const std::string& handler);
   class Control* Find(std::string_view window, std::string_view control) const;
   class TreeBox* Tree(std::string_view window, std::string_view control) const;

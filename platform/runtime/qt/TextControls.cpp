@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <type_traits>
+
 #include "ControlKinds.h"
 #include "Fonts.h"
 
@@ -26,129 +28,85 @@ void ApplyLook(QWidget* widget, const ControlDef& def) {
   widget->setPalette(palette);
 }
 
-class LabelControl : public Control {
+// A control whose one text role is the widget's text.
+template <typename Widget>
+class TextControl : public Control {
  public:
-  LabelControl(const ControlDef& def, QWidget* parent, bool transparent) : label_(new QLabel(parent)) {
-    ApplyLook(label_, def);
-    label_->setAutoFillBackground(!transparent);
-    label_->setWordWrap(def.wrap);
-    label_->setAlignment(Qt::AlignLeft | (def.wrap ? Qt::AlignTop : Qt::AlignVCenter));
-    label_->setTextFormat(Qt::PlainText);  // notices from the web are shown as text, markup included
-    label_->setText(QString::fromStdString(def.text));
-  }
-  QWidget* widget() override { return label_; }
+  TextControl(Widget* widget, Role role) : widget_(widget), role_(role) {}
+  QWidget* widget() override { return widget_; }
   std::optional<PropertyValue> Read(Role role) override {
-    if (role == Role::Caption) return label_->text().toStdString();
-    return std::nullopt;
+    if (role != role_) return std::nullopt;
+    if constexpr (std::is_same_v<Widget, QPlainTextEdit>) return widget_->toPlainText().toStdString();
+    else return widget_->text().toStdString();
   }
   bool Write(Role role, const PropertyValue& value) override {
-    if (role != Role::Caption) return false;
-    label_->setText(QString::fromStdString(AsText(value)));
+    if (role != role_) return false;
+    const QString text = QString::fromStdString(AsText(value));
+    if constexpr (std::is_same_v<Widget, QPlainTextEdit>) widget_->setPlainText(text);
+    else widget_->setText(text);
     return true;
   }
 
  private:
-  QLabel* label_;
+  Widget* widget_;
+  Role role_;
 };
 
-class LineEditControl : public Control {
+// A control with a widget and no role of its own.
+class PlainControl : public Control {
  public:
-  LineEditControl(const ControlDef& def, QWidget* parent) : edit_(new QLineEdit(parent)) {
-    ApplyLook(edit_, def);
-    edit_->setReadOnly(def.read_only);
-    edit_->setText(QString::fromStdString(def.text));
-  }
-  QWidget* widget() override { return edit_; }
-  std::optional<PropertyValue> Read(Role role) override {
-    if (role == Role::Content) return edit_->text().toStdString();
-    return std::nullopt;
-  }
-  bool Write(Role role, const PropertyValue& value) override {
-    if (role != Role::Content) return false;
-    edit_->setText(QString::fromStdString(AsText(value)));
-    return true;
-  }
+  explicit PlainControl(QWidget* widget) : widget_(widget) {}
+  QWidget* widget() override { return widget_; }
 
  private:
-  QLineEdit* edit_;
-};
-
-class TextEditControl : public Control {
- public:
-  TextEditControl(const ControlDef& def, QWidget* parent) : edit_(new QPlainTextEdit(parent)) {
-    ApplyLook(edit_, def);
-    edit_->setReadOnly(def.read_only);
-    edit_->setVerticalScrollBarPolicy(def.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    edit_->setPlainText(QString::fromStdString(def.text));
-  }
-  QWidget* widget() override { return edit_; }
-  std::optional<PropertyValue> Read(Role role) override {
-    if (role == Role::Content) return edit_->toPlainText().toStdString();
-    return std::nullopt;
-  }
-  bool Write(Role role, const PropertyValue& value) override {
-    if (role != Role::Content) return false;
-    edit_->setPlainText(QString::fromStdString(AsText(value)));
-    return true;
-  }
-
- private:
-  QPlainTextEdit* edit_;
-};
-
-class ButtonControl : public Control {
- public:
-  ButtonControl(const ControlDef& def, QWidget* parent, const ControlEnvironment& env)
-      : button_(new QPushButton(QString::fromStdString(def.text), parent)) {
-    if (auto it = def.events.find("clicked"); it != def.events.end()) {
-      QObject::connect(button_, &QPushButton::clicked, [fire = env.fire, handler = it->second] { fire(handler); });
-    }
-  }
-  QWidget* widget() override { return button_; }
-  std::optional<PropertyValue> Read(Role role) override {
-    if (role == Role::Caption) return button_->text().toStdString();
-    return std::nullopt;
-  }
-  bool Write(Role role, const PropertyValue& value) override {
-    if (role != Role::Caption) return false;
-    button_->setText(QString::fromStdString(AsText(value)));
-    return true;
-  }
-
- private:
-  QPushButton* button_;
-};
-
-class HyperlinkControl : public Control {
- public:
-  HyperlinkControl(const ControlDef& def, QWidget* parent) : label_(new QLabel(parent)) {
-    ApplyLook(label_, def);
-    label_->setTextFormat(Qt::RichText);
-    label_->setOpenExternalLinks(true);  // opens in the user's default browser
-    label_->setText(QString("<a href=\"%1\">%2</a>")
-                        .arg(QString::fromStdString(def.target).toHtmlEscaped(),
-                             QString::fromStdString(def.text).toHtmlEscaped()));
-  }
-  QWidget* widget() override { return label_; }
-
- private:
-  QLabel* label_;
+  QWidget* widget_;
 };
 
 }  // namespace
 
 std::unique_ptr<Control> MakeLabel(const ControlDef& def, QWidget* parent, bool transparent) {
-  return std::make_unique<LabelControl>(def, parent, transparent);
+  auto* label = new QLabel(parent);
+  ApplyLook(label, def);
+  label->setAutoFillBackground(!transparent);
+  label->setWordWrap(def.wrap);
+  label->setAlignment(Qt::AlignLeft | (def.wrap ? Qt::AlignTop : Qt::AlignVCenter));
+  label->setTextFormat(Qt::PlainText);  // notices from the web are shown as text, markup included
+  label->setText(QString::fromStdString(def.text));
+  return std::make_unique<TextControl<QLabel>>(label, Role::Caption);
 }
+
 std::unique_ptr<Control> MakeEditBox(const ControlDef& def, QWidget* parent) {
-  if (def.multiline) return std::make_unique<TextEditControl>(def, parent);
-  return std::make_unique<LineEditControl>(def, parent);
+  if (def.multiline) {
+    auto* edit = new QPlainTextEdit(parent);
+    ApplyLook(edit, def);
+    edit->setReadOnly(def.read_only);
+    edit->setVerticalScrollBarPolicy(def.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    edit->setPlainText(QString::fromStdString(def.text));
+    return std::make_unique<TextControl<QPlainTextEdit>>(edit, Role::Content);
+  }
+  auto* edit = new QLineEdit(parent);
+  ApplyLook(edit, def);
+  edit->setReadOnly(def.read_only);
+  edit->setText(QString::fromStdString(def.text));
+  return std::make_unique<TextControl<QLineEdit>>(edit, Role::Content);
 }
+
 std::unique_ptr<Control> MakeButton(const ControlDef& def, QWidget* parent, const ControlEnvironment& env) {
-  return std::make_unique<ButtonControl>(def, parent, env);
+  auto* button = new QPushButton(QString::fromStdString(def.text), parent);
+  if (auto it = def.events.find("clicked"); it != def.events.end())
+    QObject::connect(button, &QPushButton::clicked, [fire = env.fire, handler = it->second] { fire(handler); });
+  return std::make_unique<TextControl<QPushButton>>(button, Role::Caption);
 }
+
 std::unique_ptr<Control> MakeHyperlink(const ControlDef& def, QWidget* parent) {
-  return std::make_unique<HyperlinkControl>(def, parent);
+  auto* label = new QLabel(parent);
+  ApplyLook(label, def);
+  label->setTextFormat(Qt::RichText);
+  label->setOpenExternalLinks(true);  // opens in the user's default browser
+  label->setText(QString("<a href=\"%1\">%2</a>")
+                     .arg(QString::fromStdString(def.target).toHtmlEscaped(),
+                          QString::fromStdString(def.text).toHtmlEscaped()));
+  return std::make_unique<PlainControl>(label);
 }
 
 }  // namespace tv::qt

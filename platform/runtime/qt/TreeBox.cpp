@@ -30,6 +30,7 @@ void TreeBox::Add(int parent, const std::string& text) {
     return;
   }
   item->setText(0, QString::fromStdString(text));
+  item->setData(0, Qt::UserRole, Count());  // its index, so the current item needs no search
   items_.push_back(item);
 }
 
@@ -41,10 +42,7 @@ std::string TreeBox::Text(int index) const {
 int TreeBox::Current() const {
   QTreeWidgetItem* current = currentItem();
   if (current == nullptr || !current->isSelected()) return -1;
-  for (int i = 0; i < Count(); ++i) {
-    if (items_[i] == current) return i;
-  }
-  return -1;
+  return current->data(0, Qt::UserRole).toInt();
 }
 
 void TreeBox::keyPressEvent(QKeyEvent* event) {
