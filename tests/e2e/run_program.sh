@@ -26,19 +26,6 @@ start_program() {
   program_pid=$!
 }
 
-# Prints the id of the program's window titled $1 once it is mapped (30 s at most).
-wait_for_window() {
-  local id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    kill -0 "$program_pid" 2>/dev/null || { echo "program exited early" >&2; cat "$work/program.log" >&2; return 1; }
-    sleep 0.1
-  done
-  echo "no window '$1' appeared" >&2
-  return 1
-}
-
 # Prints the id of the program's visible window of the size given as WxH, if there is one. Sizes tell the
 # windows apart: they all carry the program's title.
 find_window_sized() {
