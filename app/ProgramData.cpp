@@ -23,10 +23,9 @@ const HandlerRegistry& ProgramHandlers() {
 DefinitionContext ProgramDefinitionContext(const HandlerRegistry& handlers) {
   DefinitionContext context;
   context.picture = [](std::string_view name) -> std::optional<PictureSize> {
-    for (const auto& picture : pictures::kPictures) {
-      if (picture.name == name) return PictureSize{picture.width, picture.height};
-    }
-    return std::nullopt;
+    const pictures::PictureInfo* picture = pictures::FindPicture(name);
+    if (picture == nullptr) return std::nullopt;
+    return PictureSize{picture->width, picture->height};
   };
   context.handler_exists = [&handlers](std::string_view name) { return handlers.Contains(name); };
   namespace s = settings;
@@ -55,10 +54,8 @@ std::map<std::string, WindowDef, std::less<>> LoadProgramWindows(const HandlerRe
 }
 
 std::string PictureResource(const std::string& name) {
-  for (const auto& picture : pictures::kPictures) {
-    if (picture.name == name) return std::string(picture.resource);
-  }
-  return {};
+  const pictures::PictureInfo* picture = pictures::FindPicture(name);
+  return picture ? std::string(picture->resource) : std::string();
 }
 
 }  // namespace tv::app
