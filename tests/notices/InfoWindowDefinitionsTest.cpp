@@ -93,8 +93,7 @@ TEST(InfoWindowDefinitions, EachWindowHasItsControlsWhereTheyBelongWithTheirLook
       const ControlDef* control = def.FindControl(e.name);
       ASSERT_NE(control, nullptr);
       EXPECT_EQ(control->kind, e.kind);
-      ASSERT_TRUE(control->rect);
-      EXPECT_EQ((std::array{control->rect->x, control->rect->y, control->rect->width, control->rect->height}), e.rect);
+      EXPECT_EQ(testing::Placement(*control), e.rect);
       EXPECT_TRUE(control->visible);
       EXPECT_FALSE(control->disabled);
       EXPECT_EQ(control->text, e.text);

@@ -9,15 +9,14 @@ namespace {
 
 const WindowDef& MainWindow() { return testing::ShippedWindow("MainWindow"); }
 
-TEST(ProgramWindows, EveryShippedDefinitionLoadsAndNamesOnlyKnownHandlers) {
+TEST(ProgramWindows, AllEightWindowsShipAndLoad) {
   auto windows = app::LoadProgramWindows(app::ProgramHandlers());
-  EXPECT_TRUE(windows.contains("MainWindow"));
-  for (const auto& [name, def] : windows) {
-    for (const auto& [event, handler] : def.events) EXPECT_TRUE(app::ProgramHandlers().Contains(handler)) << handler;
-    for (const ControlDef* control : def.AllControls())
-      for (const auto& [event, handler] : control->events)
-        EXPECT_TRUE(app::ProgramHandlers().Contains(handler)) << name << "." << control->name;
-  }
+  // Loading validates every handler name; what is left to check is that all eight windows ship.
+  std::vector<std::string> names;
+  for (const auto& [name, def] : windows) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"AboutWindow", "AddressWindow", "CatalogueUpdateWindow",
+                                             "ExitConfirmWindow", "MainWindow", "SponsorWindow", "VersionWindow",
+                                             "WebPageWindow"}));
 }
 
 struct Expected {
@@ -80,15 +79,9 @@ TEST(MainWindowDefinition, HasItsThirtySevenControlsWhereTheyBelong) {
     const ControlDef* control = def.FindControl(e.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->kind, e.kind);
-    if (e.x < 0) {
-      EXPECT_FALSE(control->rect.has_value());
-    } else {
-      ASSERT_TRUE(control->rect.has_value());
-      EXPECT_EQ((std::array{control->rect->x, control->rect->y, control->rect->width, control->rect->height}),
-                (std::array{e.x, e.y, e.width, e.height}));
-      EXPECT_EQ(control->visible, e.visible);
-      EXPECT_EQ(control->disabled, e.disabled);
-    }
+    EXPECT_EQ(testing::Placement(*control), (std::array{e.x, e.y, e.width, e.height}));
+    EXPECT_EQ(control->visible, e.visible);
+    EXPECT_EQ(control->disabled, e.disabled);
     if (e.caption) {
       EXPECT_EQ(control->text, e.caption);
     }

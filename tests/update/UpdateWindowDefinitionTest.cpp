@@ -54,14 +54,9 @@ TEST(UpdateWindowDefinition, HasItsElevenControlsWithTheirPicturesColoursAndBind
     const ControlDef* control = def.FindControl(e.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->kind, e.kind);
-    if (e.rect[0] < 0) {
-      EXPECT_FALSE(control->rect.has_value());
-    } else {
-      ASSERT_TRUE(control->rect.has_value());
-      EXPECT_EQ((std::array{control->rect->x, control->rect->y, control->rect->width, control->rect->height}), e.rect);
-      EXPECT_TRUE(control->visible);
-      EXPECT_FALSE(control->disabled);
-    }
+    EXPECT_EQ(testing::Placement(*control), e.rect);
+    EXPECT_TRUE(control->visible);
+    EXPECT_FALSE(control->disabled);
     EXPECT_EQ(control->text, e.caption ? e.caption : "");
     EXPECT_EQ(control->color, e.color);
     EXPECT_EQ(control->pictures, e.pictures);
