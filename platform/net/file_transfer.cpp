@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/net/curl_get.h"
 #include "platform/net/http_read.h"
 
 namespace tv::net {
@@ -72,24 +73,18 @@ int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 bool Download(std::shared_ptr<TransferJob>& job) {
-  std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
+  const Easy easy(curl_easy_init());
   if (!easy) return false;
   CURL* e = easy.get();
   const TransferLimits& limits = job->limits;
+  const GetLimits get{.connect_timeout = limits.connect_timeout,
+                      .total_timeout = limits.total_timeout,
+                      .max_redirects = limits.max_redirects,
+                      .max_bytes = limits.max_bytes};
   const auto ok = [](CURLcode code) { return code == CURLE_OK; };
   const bool configured =
-      ok(curl_easy_setopt(e, CURLOPT_URL, job->source.c_str())) && ok(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L)) &&
-      ok(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https")) &&
-      ok(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https")) &&
-      ok(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L)) &&
-      ok(curl_easy_setopt(e, CURLOPT_MAXREDIRS, limits.max_redirects)) &&
-      ok(curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()))) &&
-      ok(curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()))) &&
-      ok(curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L)) &&
+      ConfigureGet(e, job->source, get) && ok(curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L)) &&
       ok(curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stall_timeout.count()))) &&
-      ok(curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L)) && ok(curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L)) &&
-      ok(curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L)) &&
-      ok(curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes))) &&
       ok(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteToFile)) &&
       ok(curl_easy_setopt(e, CURLOPT_WRITEDATA, &job)) &&
       ok(curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, CheckCancelled)) &&

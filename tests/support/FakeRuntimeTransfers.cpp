@@ -5,8 +5,9 @@ namespace tv::testing {
 
 // Transfer calls name the handle and the addresses, never the login.
 TransferHandle FakeRuntime::NewTransferHandle() {
-  calls_.push_back("NewTransferHandle " + std::to_string(last_transfer_ + 1));
-  return ++last_transfer_;
+  const TransferHandle handle = ++last_transfer_;
+  calls_.push_back("NewTransferHandle " + std::to_string(handle));
+  return handle;
 }
 
 void FakeRuntime::StartTransfer(TransferHandle handle, const TransferParams& params) {

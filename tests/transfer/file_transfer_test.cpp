@@ -311,8 +311,11 @@ TEST_F(FileTransferTest, ReleaseDuringATransferStopsItAndNoReportRunsAfter) {
   owner_.RunFor(milliseconds(300));  // whatever was posted before the release is dropped when it runs
   EXPECT_EQ(events_.size(), seen);
   EXPECT_EQ(Files(), std::vector<std::string>{});
+  // The download itself has stopped: the endless body would add a kilobyte every 20 ms.
+  const std::int64_t bytes = transfer_->TransferredBytes();
   transfer_->Release();  // again: nothing left to do
-  EXPECT_GE(transfer_->TransferredBytes(), 0);
+  owner_.RunFor(milliseconds(300));
+  EXPECT_EQ(transfer_->TransferredBytes(), bytes);
 }
 
 TEST_F(FileTransferTest, ReleaseIsAcceptedInEveryState) {

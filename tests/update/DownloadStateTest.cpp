@@ -12,7 +12,6 @@ namespace tv::testing {
 namespace {
 
 using update::CurrentDownloadState;
-using update::OnTransferEvent;
 using update::ProgressPercent;
 
 constexpr const char* kWindow = "CatalogueUpdateWindow";
