@@ -40,7 +40,7 @@ void MediaPlayerWidget::SetUrl(const std::string& url) {
   if (!IsPlayableAddress(url)) {
     Close();
     tracker_.OnRefused();
-    if (status_listener_) status_listener_(tracker_.status());
+    NotifyStatus();
     return;
   }
   // The watchdog of an open being replaced must not fire on the new one.
@@ -88,6 +88,10 @@ void MediaPlayerWidget::HandleEvent(const MpvEvent& event) {
     case PlaybackTracker::Watchdog::kKeep:
       break;
   }
+  NotifyStatus();
+}
+
+void MediaPlayerWidget::NotifyStatus() {
   if (status_listener_) status_listener_(tracker_.status());
 }
 

@@ -50,6 +50,7 @@ class MediaPlayerWidget : public QWidget {
 
  private:
   void HandleEvent(const MpvEvent& event);
+  void NotifyStatus();
   void OnOpenTimeout();
   void EnterFullScreen();
   void LeaveFullScreen();

@@ -125,21 +125,30 @@ void MpvSession::Translate(const void* raw) {
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* prop = static_cast<const mpv_event_property*>(event->data);
       out.has_value = prop->format != MPV_FORMAT_NONE && prop->data != nullptr;
+      const auto number = [&](MpvEvent::Kind kind) {
+        out.kind = kind;
+        if (out.has_value) out.number = *static_cast<const double*>(prop->data);
+      };
+      const auto flag = [&](MpvEvent::Kind kind) {
+        out.kind = kind;
+        if (out.has_value) out.flag = *static_cast<const int*>(prop->data) != 0;
+      };
       switch (event->reply_userdata) {
         case kTimePosId:
+          number(MpvEvent::Kind::kTimePos);
+          break;
         case kVolumeId:
-          out.kind = event->reply_userdata == kTimePosId ? MpvEvent::Kind::kTimePos
-                                                         : MpvEvent::Kind::kVolume;
-          if (out.has_value) out.number = *static_cast<const double*>(prop->data);
+          number(MpvEvent::Kind::kVolume);
           break;
         case kIdleActiveId:
+          flag(MpvEvent::Kind::kIdleActive);
+          if (out.flag) OnIdle();
+          break;
         case kVoConfiguredId:
+          flag(MpvEvent::Kind::kVideoConfigured);
+          break;
         case kMuteId:
-          out.kind = event->reply_userdata == kIdleActiveId     ? MpvEvent::Kind::kIdleActive
-                     : event->reply_userdata == kVoConfiguredId ? MpvEvent::Kind::kVideoConfigured
-                                                                : MpvEvent::Kind::kMute;
-          if (out.has_value) out.flag = *static_cast<const int*>(prop->data) != 0;
-          if (out.kind == MpvEvent::Kind::kIdleActive && out.flag) OnIdle();
+          flag(MpvEvent::Kind::kMute);
           break;
         case kPathId:
           out.kind = MpvEvent::Kind::kPath;

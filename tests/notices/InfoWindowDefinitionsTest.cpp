@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "ProgramData.h"
 #include "ShippedWindows.h"
@@ -20,7 +21,7 @@ struct Expected {
   std::array<int, 4> rect;
   int font_height;  // 0: the kind's default font; otherwise 宋体 bold of this height
   bool wrap;
-  std::string text;  // "" where the control carries none
+  std::optional<std::string> text;  // "" where the control carries none; none: checked on its own
   std::vector<std::string> pictures;
 };
 
@@ -45,7 +46,7 @@ std::vector<ExpectedWindow> Designs() {
           {"透明标签3", K::TransparentLabel, {8, 96, 264, 24}, 0, false, "制作：Tavilo软件工作室", {}},
           {"透明标签4", K::TransparentLabel, {8, 120, 264, 32}, 12, true, "版权所有（C）Tavilo软件工作室，保留所有权利。", {}},
           {"超级链接框1", K::HyperlinkBox, {8, 144, 136, 24}, 0, false, site, {}},
-          {"编辑框1", K::EditBox, {8, 168, 264, 48}, 0, false, Window("AboutWindow").FindControl("编辑框1")->text, {}},
+          {"编辑框1", K::EditBox, {8, 168, 264, 48}, 0, false, std::nullopt, {}},
           {"图形按钮1", K::PictureButton, {260, 7, 15, 15}, 0, false, "", small_cross},
       }},
       {"VersionWindow", 283, 231, "panel_background", true, "ShowVersionNotices", {
@@ -96,7 +97,9 @@ TEST(InfoWindowDefinitions, EachWindowHasItsControlsWhereTheyBelongWithTheirLook
       EXPECT_EQ(testing::Placement(*control), e.rect);
       EXPECT_TRUE(control->visible);
       EXPECT_FALSE(control->disabled);
-      EXPECT_EQ(control->text, e.text);
+      if (e.text) {
+        EXPECT_EQ(control->text, *e.text);
+      }
       EXPECT_EQ(control->wrap, e.wrap);
       EXPECT_EQ(control->pictures, e.pictures);
       if (e.font_height == 0) {

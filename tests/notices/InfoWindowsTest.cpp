@@ -1,6 +1,7 @@
 // The about, version, sponsor and web-page windows: openers, notices and closing, on the recording fake.
 #include <gtest/gtest.h>
 
+#include "HttpRequests.h"
 #include "ProgramFake.h"
 #include "platform/text/gbk.h"
 #include "site_settings.h"
@@ -13,13 +14,6 @@ const std::string kSite(settings::SiteAddress);
 Bytes Gbk(const std::string& text) {
   std::string encoded = text::EncodeGbk(text);
   return Bytes(encoded.begin(), encoded.end());
-}
-
-std::vector<std::string> Requests(const FakeRuntime& rt) {
-  std::vector<std::string> requests;
-  for (const std::string& call : rt.calls())
-    if (call.starts_with("HttpRead ")) requests.push_back(call.substr(9));
-  return requests;
 }
 
 // Opens a window the way the user does: its menu item, or the picture button for the web page.

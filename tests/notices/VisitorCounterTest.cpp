@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "HttpRequests.h"
 #include "ProgramFake.h"
 #include "site_settings.h"
 
@@ -15,13 +16,6 @@ const std::string kId2 = kSite + "/count/count.asp?id=2";
 const std::string kId3 = kSite + "/count/count.asp?id=3";
 
 Bytes Page(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-std::vector<std::string> Requests(const FakeRuntime& rt) {
-  std::vector<std::string> requests;
-  for (const std::string& call : rt.calls())
-    if (call.starts_with("HttpRead ")) requests.push_back(call.substr(9));
-  return requests;
-}
 
 // Serves the given pages; any other address fails.
 std::function<std::optional<Bytes>(const std::string&)> Serve(std::map<std::string, std::optional<Bytes>> pages) {
