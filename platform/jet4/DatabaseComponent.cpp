@@ -22,19 +22,13 @@ bool DatabaseComponent::OpenDatabase(const std::string& path) {
 
 std::shared_ptr<LoadedTable> DatabaseComponent::Table(const std::string& name) {
   if (!db_) return nullptr;
-  const CatalogEntry* entry = db_->FindTable(name);
-  if (!entry) {
-    for (const auto& t : db_->Tables())
-      if (SameNameIgnoringCase(t.name, name)) {
-        entry = &t;
-        break;
-      }
-  }
-  if (!entry) return nullptr;
-  auto& slot = tables_[entry->name];
+  const auto found = FindName(db_->Tables(), name, [](const CatalogEntry& t) -> const std::string& { return t.name; });
+  if (!found) return nullptr;
+  const CatalogEntry& entry = db_->Tables()[*found];
+  auto& slot = tables_[entry.name];
   if (!slot) {
     slot = std::make_shared<LoadedTable>();
-    if (auto contents = db_->ReadTableAt(entry->tdefPage)) {
+    if (auto contents = db_->ReadTableAt(entry.tdefPage)) {
       for (const auto& c : contents->definition.columns) slot->columnNames.push_back(c.name);
       slot->rows = std::move(contents->rows);
     }
