@@ -11,7 +11,7 @@ DatabaseComponent::~DatabaseComponent() = default;
 
 std::size_t DatabaseComponent::RecordSet::Count() const {
   if (!table) return 0;
-  return allRows ? table->rows.size() : rows->size();
+  return rows ? rows->size() : table->rows.size();
 }
 
 bool DatabaseComponent::OpenDatabase(const std::string& path) {
@@ -22,19 +22,13 @@ bool DatabaseComponent::OpenDatabase(const std::string& path) {
 
 std::shared_ptr<LoadedTable> DatabaseComponent::Table(const std::string& name) {
   if (!db_) return nullptr;
-  const CatalogEntry* entry = db_->FindTable(name);
-  if (!entry) {
-    for (const auto& t : db_->Tables())
-      if (SameNameIgnoringCase(t.name, name)) {
-        entry = &t;
-        break;
-      }
-  }
-  if (!entry) return nullptr;
-  auto& slot = tables_[entry->name];
+  const auto found = FindName(db_->Tables(), name, [](const CatalogEntry& t) -> const std::string& { return t.name; });
+  if (!found) return nullptr;
+  const CatalogEntry& entry = db_->Tables()[*found];
+  auto& slot = tables_[entry.name];
   if (!slot) {
     slot = std::make_shared<LoadedTable>();
-    if (auto contents = db_->ReadTableAt(entry->tdefPage)) {
+    if (auto contents = db_->ReadTableAt(entry.tdefPage)) {
       for (const auto& c : contents->definition.columns) slot->columnNames.push_back(c.name);
       slot->rows = std::move(contents->rows);
     }
@@ -47,7 +41,6 @@ int DatabaseComponent::RunQuery(const std::string& sql, std::optional<std::strin
   if (const auto selection = ParseSelection(sql)) {
     if (auto table = Table(selection->table)) {
       if (!selection->column) {
-        rs.allRows = true;
         rs.table = std::move(table);
       } else if (const auto column = table->ColumnIndex(*selection->column)) {
         static const std::vector<std::uint32_t> kNone;
@@ -79,7 +72,7 @@ FieldValue DatabaseComponent::ReadField(int rs, int position) {
   const auto it = recordSets_.find(rs);
   if (it == recordSets_.end() || it->second.position >= it->second.Count()) return {};
   const RecordSet& set = it->second;
-  const std::size_t row = set.allRows ? set.position : (*set.rows)[set.position];
+  const std::size_t row = set.rows ? (*set.rows)[set.position] : set.position;
   const Row& values = set.table->rows[row];
   if (position < 1 || static_cast<std::size_t>(position) > values.size()) return {};
   return values[static_cast<std::size_t>(position) - 1];

@@ -33,8 +33,7 @@ class DatabaseComponent {
  private:
   struct RecordSet {
     std::shared_ptr<const LoadedTable> table;
-    const std::vector<std::uint32_t>* rows = nullptr;  // owned by the table's index
-    bool allRows = false;
+    const std::vector<std::uint32_t>* rows = nullptr;  // owned by the table's index; null: every row
     std::size_t position = 0;
     std::size_t Count() const;
   };

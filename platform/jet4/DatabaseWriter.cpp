@@ -1,8 +1,6 @@
 #include "DatabaseWriter.h"
 
 #include <cstdio>
-#include <map>
-#include <set>
 
 #include "HeaderPage.h"
 #include "PageLayout.h"
@@ -23,17 +21,19 @@ bool GoodName(const std::string& name) {
   return units && !units->empty() && units->size() <= kMaxNameUnits;
 }
 
-std::string CheckNewTable(const NewTable& t) {
+// Names are unique without regard to ASCII case, as Access compares them.
+std::string CheckNewTable(const NewTable& t, const std::vector<WriterTable>& earlier) {
   if (!GoodName(t.name)) return "bad table name '" + t.name + "'";
   if (t.columns.empty()) return "table " + t.name + " has no columns";
-  std::set<std::string> seen;
-  for (const auto& c : t.columns) {
+  for (std::size_t i = 0; i < t.columns.size(); ++i) {
+    const TextColumn& c = t.columns[i];
     if (!GoodName(c.name)) return "bad column name '" + c.name + "' in table " + t.name;
     if (c.maxChars < 1 || c.maxChars > 255) return "column " + t.name + "." + c.name + " must hold 1..255 characters";
-    for (const auto& s : seen)
-      if (SameNameIgnoringCase(s, c.name)) return "column " + c.name + " twice in table " + t.name;
-    seen.insert(c.name);
+    for (std::size_t k = 0; k < i; ++k)
+      if (SameNameIgnoringCase(t.columns[k].name, c.name)) return "column " + c.name + " twice in table " + t.name;
   }
+  for (const auto& e : earlier)
+    if (SameNameIgnoringCase(e.name, t.name)) return "table " + t.name + " twice";
   return {};
 }
 
@@ -69,9 +69,7 @@ WriteResult BuildDatabase(const std::vector<NewTable>& newTables, const WriteSet
   WriteResult result;
   std::vector<WriterTable> tables = SystemTableDefinitions();
   for (const auto& newTable : newTables) {
-    result.error = CheckNewTable(newTable);
-    for (const auto& t : tables)
-      if (result.error.empty() && SameNameIgnoringCase(t.name, newTable.name)) result.error = "table " + newTable.name + " twice";
+    result.error = CheckNewTable(newTable, tables);
     if (!result.Ok()) return result;
     tables.push_back(UserTable(newTable, settings));
   }

@@ -5,11 +5,7 @@
 namespace tv::jet4 {
 
 std::optional<std::size_t> LoadedTable::ColumnIndex(const std::string& name) const {
-  for (std::size_t i = 0; i < columnNames.size(); ++i)
-    if (columnNames[i] == name) return i;
-  for (std::size_t i = 0; i < columnNames.size(); ++i)
-    if (SameNameIgnoringCase(columnNames[i], name)) return i;
-  return std::nullopt;
+  return FindName(columnNames, name, [](const std::string& n) -> const std::string& { return n; });
 }
 
 const std::vector<std::uint32_t>& LoadedTable::Matching(std::size_t column, const std::string& value) const {

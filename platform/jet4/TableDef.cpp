@@ -19,15 +19,12 @@ std::optional<Bytes> CollectDefinition(const PageFile& file, std::uint32_t first
   ByteView page = file.Page(first);
   const std::uint32_t length = U32(page, 8);
   if (length < kTableDefHeader) return std::nullopt;
-  const std::size_t maxPages = 1 + (length > kPageSize ? (length - kPageSize + kPageSize - kContinuationHeader - 1) /
-                                                             (kPageSize - kContinuationHeader)
-                                                       : 0);
   Bytes buffer(page.begin(), page.end());
+  // Each page is taken once and adds data, so the walk ends within the file and the length.
   std::set<std::uint32_t> visited{first};
   std::uint32_t next = U32(page, 4);
   while (buffer.size() < length && next != 0) {
-    if (visited.size() >= maxPages || !visited.insert(next).second || !file.IsTarget(next, kPageTableDef))
-      return std::nullopt;
+    if (!visited.insert(next).second || !file.IsTarget(next, kPageTableDef)) return std::nullopt;
     page = file.Page(next);
     buffer.insert(buffer.end(), page.begin() + kContinuationHeader, page.end());
     next = U32(page, 4);

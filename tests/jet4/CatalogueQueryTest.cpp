@@ -114,6 +114,23 @@ TEST(CatalogueQuery, EmptyTextIsFoundAndNullIsNot) {
   EXPECT_TRUE(IsNull(db.ReadField(all, 1)));
 }
 
+TEST(CatalogueQuery, TableAndColumnNamesIgnoreAsciiCase) {
+  test::TempDir dir;
+  const NewTable channels{"Channels", {{"Group", 50}, {"Url", 255}}, {{"News", "a"}, {"news", "b"}, {"Sport", "c"}}};
+  ASSERT_EQ(WriteDatabaseFile(dir.File("list.mdb"), {channels}, {}), "");
+  DatabaseComponent db;
+  ASSERT_TRUE(db.OpenDatabase(dir.File("list.mdb")));
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"select * from Channels where Group = ?", 1},
+      {"select * from CHANNELS where group = ?", 1},  // the bound value still matches exactly
+      {"select * from channels where GROUP = ?", 1},
+      {"select * from Channel where Group = ?", 0},
+      {"select * from Channels where Groups = ?", 0},
+  };
+  for (const auto& [sql, n] : cases) EXPECT_EQ(Select(db, sql, "News").size(), n) << sql;
+  EXPECT_EQ(Select(db, "select * from cHaNnElS").size(), 3u);
+}
+
 TEST(CatalogueQuery, StatementsThatCannotRunGiveNoRows) {
   DatabaseComponent db;
   ASSERT_TRUE(db.OpenDatabase(test::Fixture("catalogues/catalogue-edge.mdb")));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "Database.h"
 #include "DatabaseComponent.h"
@@ -22,7 +23,12 @@ Baseline BaselineOf(Bytes image) {
   Baseline b{std::move(image), {}};
   const auto db = Database::FromBytes(b.image);
   EXPECT_TRUE(db);
-  for (const auto& name : db->UserTableNames()) b.rowCounts.emplace_back(name, db->ReadTable(name)->rows.size());
+  if (!db) return b;
+  for (const auto& name : db->UserTableNames()) {
+    const auto table = db->ReadTable(name);
+    EXPECT_TRUE(table) << name;
+    if (table) b.rowCounts.emplace_back(name, table->rows.size());
+  }
   return b;
 }
 
@@ -81,6 +87,7 @@ TEST(DamagedFile, ForeignAndMissingFilesFailToOpen) {
 }
 
 TEST(DamagedFile, TruncatedFilesGiveWholeTablesOrNone) {
+  std::size_t tablesRead = 0;
   for (const auto& base : Baselines()) {
     const std::size_t pages = base.image.size() / kPageSize;
     for (std::size_t keep = 0; keep < pages; ++keep) {
@@ -89,10 +96,13 @@ TEST(DamagedFile, TruncatedFilesGiveWholeTablesOrNone) {
       for (const auto& [name, n] : base.rowCounts) {
         if (counts.count(name)) {
           EXPECT_EQ(counts.at(name), n) << name << " with " << keep << " pages";
+          ++tablesRead;
         }
       }
     }
   }
+  // Cuts past a table's last page leave it whole; without any, nothing above was checked.
+  EXPECT_GT(tablesRead, 0u);
 }
 
 TEST(DamagedFile, SingleByteChangesNeverLoseRowsSilently) {
